@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Base of every counted object (nodes, actions, textures, arrays...).
+// A new object holds one reference owned by whoever created it. Factories hand that reference to the
+// current autorelease pool, so an object nobody retains is freed when the pool drains at the end of
+// the frame. Never delete a Ref by hand: release it.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    // Hands one reference to the current autorelease pool; returns this for chaining.
+    Ref* autorelease();
+
+    std::uint32_t referenceCount() const { return referenceCount_; }
+
+    // Counts live Ref objects; tests use it to prove a replaced scene was freed.
+    static std::int64_t liveObjectCount();
+
+protected:
+    Ref();
+
+private:
+    std::uint32_t referenceCount_ = 1;
+};
+
+} // namespace platform
