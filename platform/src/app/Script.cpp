@@ -1,0 +1,145 @@
+#include "platform/app/Script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct Grammar {
+    Kind kind;
+    int numberCount;     // numbers expected after the verb
+    bool takesText;      // a word (file, method, class) after the verb
+    const char* usage;
+};
+
+const std::map<std::string, Grammar>& grammar() {
+    static const std::map<std::string, Grammar> table = {
+        {"wait", {Kind::Wait, 1, false, "wait S"}},
+        {"frames", {Kind::Frames, 1, false, "frames N"}},
+        {"tap", {Kind::Tap, 2, false, "tap X Y"}},
+        {"down", {Kind::Down, 2, false, "down X Y"}},
+        {"move", {Kind::Move, 2, false, "move X Y"}},
+        {"up", {Kind::Up, 2, false, "up X Y"}},
+        {"drag", {Kind::Drag, 5, false, "drag X1 Y1 X2 Y2 S"}},
+        {"back", {Kind::Back, 0, false, "back"}},
+        {"background", {Kind::Background, 0, false, "background"}},
+        {"foreground", {Kind::Foreground, 0, false, "foreground"}},
+        {"host", {Kind::Host, 0, true, "host METHOD [ARG]"}},
+        {"screenshot", {Kind::Screenshot, 0, true, "screenshot FILE"}},
+        {"dump", {Kind::Dump, 0, true, "dump FILE"}},
+        {"expect", {Kind::ExpectScene, 0, true, "expect scene CLASS"}},
+    };
+    return table;
+}
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+std::optional<double> parseNumber(const std::string& word) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The rest of the line after the first `skip` words, trimmed: file names may hold spaces.
+std::string restAfterWords(const std::string& line, int skip) {
+    std::size_t pos = 0;
+    for (int i = 0; i < skip; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+    }
+    const auto begin = line.find_first_not_of(" \t", pos);
+    if (begin == std::string::npos) return "";
+    const auto end = line.find_last_not_of(" \t\r");
+    return line.substr(begin, end - begin + 1);
+}
+
+std::string checkRanges(const ScriptCommand& command) {
+    const auto& n = command.numbers;
+    switch (command.kind) {
+        case Kind::Wait:
+            return n[0] < 0 ? "wait needs a non-negative number of seconds" : "";
+        case Kind::Frames:
+            return (n[0] < 0 || n[0] != std::floor(n[0])) ? "frames needs a whole non-negative number" : "";
+        case Kind::Drag:
+            return n[4] < 0 ? "drag needs a non-negative duration" : "";
+        default:
+            return "";
+    }
+}
+
+} // namespace
+
+Script::Result Script::parse(const std::string& text, const std::string& name) {
+    Result result;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++lineNumber;
+        const std::string line = raw.substr(0, raw.find('#'));
+        const auto words = splitWords(line);
+        if (words.empty()) continue;
+        auto fail = [&](const std::string& what) {
+            result.commands.clear();
+            result.error = name + ":" + std::to_string(lineNumber) + ": " + what;
+            return result;
+        };
+        const auto found = grammar().find(words[0]);
+        if (found == grammar().end()) return fail("unknown command '" + words[0] + "'");
+        const Grammar& g = found->second;
+        ScriptCommand command;
+        command.kind = g.kind;
+        command.line = lineNumber;
+        const std::string usage = std::string("expected '") + g.usage + "'";
+        if (g.takesText) {
+            if (g.kind == Kind::ExpectScene) {
+                if (words.size() != 3 || words[1] != "scene") return fail(usage);
+                command.text = words[2];
+            } else if (g.kind == Kind::Host) {
+                if (words.size() < 2 || words.size() > 3) return fail(usage);
+                command.text = words[1];
+                if (words.size() == 3) command.argument = words[2];
+            } else {
+                command.text = restAfterWords(line, 1);
+                if (command.text.empty()) return fail(usage);
+            }
+        } else {
+            if (static_cast<int>(words.size()) != g.numberCount + 1) return fail(usage);
+            for (std::size_t i = 1; i < words.size(); ++i) {
+                const auto value = parseNumber(words[i]);
+                if (!value) return fail("'" + words[i] + "' is not a number; " + usage);
+                command.numbers.push_back(*value);
+            }
+            if (auto problem = checkRanges(command); !problem.empty()) return fail(problem);
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+Script::Result Script::parseFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Result result;
+        result.error = path + ": cannot read the script file";
+        return result;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse(text.str(), path);
+}
+
+} // namespace platform
