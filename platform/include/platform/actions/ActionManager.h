@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Action;
+class Node;
+
+// Runs the actions of every node. Actions are kept per target node in the order they were added;
+// targets are stepped in the order they first got an action, so a run is deterministic.
+//
+// Ownership: the manager retains every action it runs and every target node that has at least one
+// action, so neither can be freed while an action still refers to it; both are released once the
+// node's last action is finished or removed.
+//
+// Safety: update() may be re-entered through the actions' call-backs: removing an action, every
+// action of a node (also the one calling back), removing actions by tag, adding new actions or
+// removing the target node from its parent are all allowed while an update runs. A removed action
+// is stopped at once (it forgets its target and never calls back again); its slot is cleared after
+// the update. Actions added during an update first run in the next one.
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    // Starts the action on the target (startWithTarget at once) and retains it. paused only applies
+    // when the target has no running actions yet; otherwise the target keeps its paused state.
+    // An action that is already running (on any node) is refused with a warning.
+    void addAction(Action* action, Node* target, bool paused);
+
+    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action);
+    // Removes the first running action of the target with this tag (in the order they were added).
+    void removeActionByTag(int tag, Node* target);
+    // Removes every running action of the target with this tag.
+    void removeAllActionsByTag(int tag, Node* target);
+
+    // The first running action of the target with this tag, or nullptr.
+    Action* actionByTag(int tag, Node* target) const;
+    // Actions of the target added and not yet done nor removed.
+    unsigned numberOfRunningActionsInTarget(Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(Node* target) const;
+
+    // Steps every action of every unpaused target by dt; an action that is done afterwards is
+    // stopped and removed in this same update.
+    void update(float dt);
+    // Stops and releases everything (tests, director reset).
+    void removeAll();
+
+    // Number of targets with actions (tests and diagnostics).
+    std::size_t targetCount() const { return order_.size(); }
+
+private:
+    struct Slot {
+        Action* action = nullptr;  // retained; nullptr once removed
+    };
+    struct Element {
+        Node* target = nullptr;    // retained while the element exists
+        std::vector<Slot> slots;
+        bool paused = false;
+        bool dirty = false;        // holds cleared slots to sweep
+    };
+
+    Element* find(const Node* target) const;
+    Element& elementFor(Node* target, bool paused);
+    void removeSlot(Element& element, std::size_t index);
+    void updateElement(Element& element, std::size_t slotCount, float dt);
+    void sweep();
+    void sweepElement(Element& element);
+    void dropEmptyElement(Node* target);
+    void releaseElement(std::unique_ptr<Element> element);
+
+    std::vector<std::unique_ptr<Element>> order_;
+    std::unordered_map<const Node*, Element*> byTarget_;
+    int updateDepth_ = 0;
+};
+
+} // namespace platform
