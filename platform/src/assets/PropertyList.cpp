@@ -114,7 +114,7 @@ private:
 };
 
 // A piece of the input for a warning, cut short: hostile files may hold megabytes in one value.
-std::string quoted(std::string_view text) {
+std::string excerpt(std::string_view text) {
     constexpr std::size_t kShown = 40;
     if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
     return "\"" + std::string(text.substr(0, kShown)) + "...\"";
@@ -144,7 +144,7 @@ std::optional<PlistValue> TreeBuilder::dict(const pugi::xml_node& element, int d
     for (const auto& child : element.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::string_view(child.name()) == "key") {
-            if (pendingKey) return fail("key " + quoted(*pendingKey) + " has no value");
+            if (pendingKey) return fail("key " + excerpt(*pendingKey) + " has no value");
             pendingKey = leafText(child);
             if (!pendingKey) return fail("a key holds elements, " + where(child));
             continue;
@@ -155,7 +155,7 @@ std::optional<PlistValue> TreeBuilder::dict(const pugi::xml_node& element, int d
         result.insert(std::move(*pendingKey), std::move(*item));
         pendingKey.reset();
     }
-    if (pendingKey) return fail("key " + quoted(*pendingKey) + " has no value");
+    if (pendingKey) return fail("key " + excerpt(*pendingKey) + " has no value");
     return result;
 }
 
@@ -182,12 +182,12 @@ std::optional<PlistValue> TreeBuilder::leaf(const pugi::xml_node& element) {
     }
     if (name == "integer") {
         auto number = parseInteger(*text);
-        if (!number) return fail("not an integer: " + quoted(*text) + ", " + where(element));
+        if (!number) return fail("not an integer: " + excerpt(*text) + ", " + where(element));
         return PlistValue::makeInteger(*number);
     }
     if (name == "real") {
         auto number = parseReal(*text);
-        if (!number) return fail("not a real number: " + quoted(*text) + ", " + where(element));
+        if (!number) return fail("not a real number: " + excerpt(*text) + ", " + where(element));
         return PlistValue::makeReal(*number);
     }
     if (name == "data") {
