@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace platform {
+
+class SdlCanvas;
+
+// What both SDL back ends share: an SDL_Renderer, the copies of the pictures it holds (uploaded once
+// per picture version, dropped when the picture dies), the batch of triangles waiting for one
+// SDL_RenderGeometry call, and the pool of canvases.
+class SdlRenderer : public Renderer {
+public:
+    ~SdlRenderer() override;
+
+    void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendMode blend) override;
+    void drawCanvasTriangles(Canvas* canvas, const Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount, BlendMode blend) override;
+    Canvas* beginCanvas(Color4B clearColor = {0, 0, 0, 0}) override;
+    void endCanvas() override;
+    SDL_Surface* readPixels() override;
+
+    // The number of pictures currently uploaded (tests check that dead pictures are dropped).
+    std::size_t uploadedTextureCount() const { return uploads_.size(); }
+    SDL_Renderer* sdlRenderer() const { return sdl_; }
+
+    // Called by Texture's destruction hook: every live SDL renderer drops its copy of the picture.
+    static void forgetTextureEverywhere(const Texture* texture);
+
+protected:
+    // Takes over the SDL renderer. frameTarget is where frames are drawn (nullptr: the renderer's
+    // own output).
+    explicit SdlRenderer(SDL_Renderer* sdl);
+    void setFrameTarget(SDL_Texture* frameTarget) { frameTarget_ = frameTarget; }
+    SDL_Texture* frameTarget() const { return frameTarget_; }
+
+    // Shared parts of beginFrame / endFrame.
+    void startFrame(Color4B clearColor);
+    void flush();
+    void releaseCanvases();
+    void destroySdlRenderer();
+
+private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    SDL_Texture* uploaded(Texture* texture);
+    SDL_Texture* upload(Texture* texture, Upload& slot);
+    void forget(const Texture* texture);
+    void append(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                int indexCount, BlendMode blend);
+    void clearTarget(Color4B color);
+    SDL_Texture* currentTarget() const;
+
+    SDL_Renderer* sdl_ = nullptr;
+    SDL_Texture* frameTarget_ = nullptr;
+    std::unordered_map<const Texture*, Upload> uploads_;
+    const Texture* lastTexture_ = nullptr;
+    SDL_Texture* lastUpload_ = nullptr;
+    std::uint64_t lastVersion_ = 0;
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
+
+    std::vector<std::unique_ptr<SdlCanvas>> canvases_;
+    std::vector<SdlCanvas*> canvasStack_;
+    std::size_t canvasesInUse_ = 0;
+};
+
+} // namespace platform

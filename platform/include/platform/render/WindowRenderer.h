@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/SdlRenderer.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+// Draws into a window through the accelerated driver SDL picks (any driver when none is accelerated).
+// Frames are drawn into a texture of the window's size and then shown, so a screenshot can read the
+// frame as shown at any time.
+class WindowRenderer final : public SdlRenderer {
+public:
+    // The window stays the caller's. nullptr when no SDL renderer can be made for it.
+    static std::unique_ptr<WindowRenderer> create(SDL_Window* window, bool vsync);
+    ~WindowRenderer() override;
+
+    Size pixelSize() const override;
+    void beginFrame(Color4B clearColor = {0, 0, 0, 255}) override;
+    void endFrame() override;
+
+    // The name of the SDL driver in use ("opengl", "software", ...).
+    const char* driverName() const;
+
+private:
+    explicit WindowRenderer(SDL_Renderer* sdl);
+    void matchFrameTextureToOutput();
+
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    SDL_Texture* frameTexture_ = nullptr;
+};
+
+} // namespace platform

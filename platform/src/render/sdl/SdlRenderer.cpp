@@ -1,0 +1,239 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/assets/Texture.h"
+#include "platform/base/Log.h"
+#include "render/sdl/SdlCanvas.h"
+
+namespace platform {
+namespace {
+
+// Canvases alive at once; an effect nested deeper than this draws its content directly.
+constexpr std::size_t kMaxCanvases = 16;
+
+std::vector<SdlRenderer*>& liveRenderers() {
+    static std::vector<SdlRenderer*> renderers;
+    return renderers;
+}
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    liveRenderers().push_back(this);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+SdlRenderer::~SdlRenderer() {
+    auto& renderers = liveRenderers();
+    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+    destroySdlRenderer();
+}
+
+void SdlRenderer::destroySdlRenderer() {
+    if (!sdl_) return;
+    for (auto& [texture, slot] : uploads_) SDL_DestroyTexture(slot.texture);
+    uploads_.clear();
+    lastTexture_ = nullptr;
+    canvasStack_.clear();
+    canvases_.clear(); // each canvas destroys its SDL texture
+    SDL_DestroyRenderer(sdl_);
+    sdl_ = nullptr;
+}
+
+void SdlRenderer::forgetTextureEverywhere(const Texture* texture) {
+    for (SdlRenderer* renderer : liveRenderers()) renderer->forget(texture);
+}
+
+void SdlRenderer::forget(const Texture* texture) {
+    auto found = uploads_.find(texture);
+    if (found == uploads_.end()) return;
+    // A batch may still name the copy: draw it before the copy goes.
+    if (batchTexture_ == found->second.texture) flush();
+    SDL_DestroyTexture(found->second.texture);
+    uploads_.erase(found);
+    if (lastTexture_ == texture) lastTexture_ = nullptr;
+}
+
+SDL_Texture* SdlRenderer::uploaded(Texture* texture) {
+    // Consecutive sprites usually share a picture: skip the map then.
+    if (texture == lastTexture_ && texture->version() == lastVersion_) return lastUpload_;
+    Upload& slot = uploads_[texture];
+    SDL_Texture* copy = slot.texture && slot.version == texture->version() ? slot.texture
+                                                                             : upload(texture, slot);
+    if (!copy) {
+        uploads_.erase(texture);
+        return nullptr;
+    }
+    lastTexture_ = texture;
+    lastUpload_ = copy;
+    lastVersion_ = slot.version;
+    return copy;
+}
+
+SDL_Texture* SdlRenderer::upload(Texture* texture, Upload& slot) {
+    SDL_Surface* pixels = texture->surface();
+    if (!pixels || pixels->w <= 0 || pixels->h <= 0) return nullptr;
+    if (slot.texture && batchTexture_ == slot.texture) flush();
+    if (slot.texture && (slot.width != pixels->w || slot.height != pixels->h)) {
+        SDL_DestroyTexture(slot.texture);
+        slot.texture = nullptr;
+    }
+    if (!slot.texture) {
+        slot.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         pixels->w, pixels->h);
+        if (!slot.texture) {
+            Log::warnOnce("upload:" + texture->name(), "renderer: cannot upload picture " +
+                                                          texture->name() + ": " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+        slot.width = pixels->w;
+        slot.height = pixels->h;
+    }
+    SDL_LockSurface(pixels);
+    SDL_UpdateTexture(slot.texture, nullptr, pixels->pixels, pixels->pitch);
+    SDL_UnlockSurface(pixels);
+    slot.version = texture->version();
+    ++stats_.uploads;
+    return slot.texture;
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendMode blend) {
+    SDL_Texture* copy = nullptr;
+    if (texture) {
+        copy = uploaded(texture);
+        if (!copy) return;
+    }
+    append(copy, vertices, vertexCount, indices, indexCount, blend);
+}
+
+void SdlRenderer::drawCanvasTriangles(Canvas* canvas, const Vertex* vertices, int vertexCount,
+                                      const int* indices, int indexCount, BlendMode blend) {
+    auto* sdlCanvas = dynamic_cast<SdlCanvas*>(canvas);
+    if (!sdlCanvas || !sdlCanvas->texture()) return;
+    append(sdlCanvas->texture(), vertices, vertexCount, indices, indexCount, blend);
+}
+
+void SdlRenderer::append(SDL_Texture* texture, const Vertex* vertices, int vertexCount,
+                         const int* indices, int indexCount, BlendMode blend) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
+    for (int i = 0; i < indexCount; ++i) {
+        if (static_cast<unsigned>(indices[i]) >= static_cast<unsigned>(vertexCount)) return;
+    }
+    if (texture != batchTexture_ || blend != batchBlend_) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = blend;
+    }
+    const AffineTransform& view = pointsToPixels();
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        Vec2 p = view.apply(v.position);
+        vertices_.push_back({{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a},
+                             {v.texCoord.x, v.texCoord.y}});
+    }
+    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    stats_.triangles += indexCount / 3;
+}
+
+void SdlRenderer::flush() {
+    if (indices_.empty()) return;
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_));
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, sdlBlend(batchBlend_));
+    }
+    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++stats_.drawCalls;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::clearTarget(Color4B color) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::startFrame(Color4B clearColor) {
+    releaseCanvases();
+    SDL_SetRenderTarget(sdl_, frameTarget_);
+    updateViewTransform(pixelSize().height);
+    clearTarget(clearColor);
+}
+
+void SdlRenderer::releaseCanvases() {
+    flush();
+    canvasStack_.clear();
+    canvasesInUse_ = 0;
+}
+
+SDL_Texture* SdlRenderer::currentTarget() const {
+    for (auto it = canvasStack_.rbegin(); it != canvasStack_.rend(); ++it) {
+        if ((*it)->texture()) return (*it)->texture();
+    }
+    return frameTarget_;
+}
+
+Canvas* SdlRenderer::beginCanvas(Color4B clearColor) {
+    flush();
+    Size pixels = pixelSize();
+    const int width = static_cast<int>(pixels.width);
+    const int height = static_cast<int>(pixels.height);
+    SdlCanvas* canvas = nullptr;
+    if (canvasesInUse_ < canvases_.size()) {
+        canvas = canvases_[canvasesInUse_].get();
+        if (!canvas->matches(width, height)) canvas->recreate(sdl_, width, height);
+    } else if (canvases_.size() < kMaxCanvases) {
+        canvases_.push_back(std::make_unique<SdlCanvas>(sdl_, width, height));
+        canvas = canvases_.back().get();
+    } else {
+        Log::warnOnce("renderer:canvases", "renderer: too many nested off-screen effects");
+    }
+    if (canvas && canvas->texture()) {
+        ++canvasesInUse_;
+        SDL_SetRenderTarget(sdl_, canvas->texture());
+        clearTarget(clearColor);
+    }
+    // Without a canvas the content draws where it would have gone; endCanvas still pops.
+    canvasStack_.push_back(canvas && canvas->texture() ? canvas : SdlCanvas::placeholder());
+    return canvasStack_.back();
+}
+
+void SdlRenderer::endCanvas() {
+    if (canvasStack_.empty()) return;
+    flush();
+    canvasStack_.pop_back();
+    SDL_SetRenderTarget(sdl_, currentTarget());
+}
+
+SDL_Surface* SdlRenderer::readPixels() {
+    flush();
+    SDL_Texture* current = SDL_GetRenderTarget(sdl_);
+    if (current != frameTarget_) SDL_SetRenderTarget(sdl_, frameTarget_);
+    Size pixels = pixelSize();
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
+                                                       static_cast<int>(pixels.height), 32,
+                                                       SDL_PIXELFORMAT_RGBA32);
+    if (copy && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels,
+                                     copy->pitch) != 0) {
+        Log::error(std::string("renderer: cannot read the frame: ") + SDL_GetError());
+        SDL_FreeSurface(copy);
+        copy = nullptr;
+    }
+    if (current != frameTarget_) SDL_SetRenderTarget(sdl_, current);
+    return copy;
+}
+
+} // namespace platform

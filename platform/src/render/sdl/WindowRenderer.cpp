@@ -1,0 +1,77 @@
+#include "platform/render/WindowRenderer.h"
+
+#include <SDL.h>
+
+#include "platform/base/Log.h"
+
+namespace platform {
+
+std::unique_ptr<WindowRenderer> WindowRenderer::create(SDL_Window* window, bool vsync) {
+    if (!window) return nullptr;
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, flags);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!sdl) {
+        Log::error(std::string("renderer: cannot draw into the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto renderer = std::unique_ptr<WindowRenderer>(new WindowRenderer(sdl));
+    Log::info(std::string("renderer: window drawn with the ") + renderer->driverName() + " driver");
+    return renderer;
+}
+
+WindowRenderer::WindowRenderer(SDL_Renderer* sdl) : SdlRenderer(sdl) {
+    matchFrameTextureToOutput();
+    updateViewTransform(pixelSize().height);
+}
+
+WindowRenderer::~WindowRenderer() {
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+}
+
+const char* WindowRenderer::driverName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(sdlRenderer(), &info) == 0 && info.name ? info.name : "unknown";
+}
+
+Size WindowRenderer::pixelSize() const {
+    return {static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
+}
+
+void WindowRenderer::matchFrameTextureToOutput() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer(), &width, &height);
+    if (width == frameWidth_ && height == frameHeight_ && (frameTexture_ || !SDL_RenderTargetSupported(sdlRenderer())))
+        return;
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = nullptr;
+    frameWidth_ = width;
+    frameHeight_ = height;
+    if (SDL_RenderTargetSupported(sdlRenderer()) && width > 0 && height > 0) {
+        frameTexture_ = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    // Without a frame texture frames go straight to the window (screenshots then read the back
+    // buffer before it is shown).
+    setFrameTarget(frameTexture_);
+}
+
+void WindowRenderer::beginFrame(Color4B clearColor) {
+    matchFrameTextureToOutput();
+    startFrame(clearColor);
+}
+
+void WindowRenderer::endFrame() {
+    releaseCanvases();
+    if (frameTexture_) {
+        SDL_SetRenderTarget(sdlRenderer(), nullptr);
+        SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdlRenderer(), frameTexture_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(sdlRenderer());
+    finishFrameStats();
+}
+
+} // namespace platform
