@@ -1,0 +1,42 @@
+#pragma once
+
+// Call-back actions: instantly call a method of a target when the action runs (a step of a sequence).
+// The template forms take a member pointer of the target's own class, `&Game::fun_done`.
+
+#include "platform/actions/Action.h"
+#include "platform/base/Selectors.h"
+
+namespace platform {
+class Node;
+}
+
+// Calls target's method without arguments.
+class TiqCallFunc {
+public:
+    static platform::FiniteTimeAction* create(platform::Ref* target, platform::SelectorCall method);
+    template <class M>
+    static platform::FiniteTimeAction* create(platform::Ref* target, void (M::*method)()) {
+        return create(target, platform::callSelector(method));
+    }
+};
+
+// Calls target's method with the node running the action.
+class TiqCallFuncN {
+public:
+    static platform::FiniteTimeAction* create(platform::Ref* target, platform::SelectorCallN method);
+    template <class M>
+    static platform::FiniteTimeAction* create(platform::Ref* target, void (M::*method)(platform::Node*)) {
+        return create(target, platform::callNSelector(method));
+    }
+};
+
+// Calls target's method with the node running the action and the data pointer.
+class TiqCallFuncND {
+public:
+    static platform::FiniteTimeAction* create(platform::Ref* target, platform::SelectorCallND method, void* data);
+    template <class M>
+    static platform::FiniteTimeAction* create(platform::Ref* target, void (M::*method)(platform::Node*, void*),
+                                              void* data) {
+        return create(target, platform::callNDSelector(method), data);
+    }
+};

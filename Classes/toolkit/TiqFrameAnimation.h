@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/actions/Action.h"
+
+class TiqArray;
+
+// Frame animation from picture files.
+class TiqFrameAnimation {
+public:
+    // Shows the pictures named by the TiqString objects of `fileNames` one after another, each for
+    // `delayPerFrame` seconds, in array order, once (duration = count x delay); the sprite ends on the
+    // last picture. Each frame is loaded from its own file. Names that cannot be loaded, and objects
+    // that are not TiqString, are logged and left out. Null when no frame is left (or no array).
+    static platform::ActionInterval* applyFrame(float delayPerFrame, TiqArray* fileNames);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// Everything a scene needs from the toolkit, in one include.
+#include "TiqAction.h"
+#include "TiqActionEffects.h"
+#include "TiqActionInterval.h"
+#include "TiqActions.h"
+#include "TiqArray.h"
+#include "TiqButton.h"
+#include "TiqButtonImage.h"
+#include "TiqCallFunc.h"
+#include "TiqEases.h"
+#include "TiqFrameAnimation.h"
+#include "TiqImage.h"
+#include "TiqLayer.h"
+#include "TiqMemoryManagement.h"
+#include "TiqNavigation.h"
+#include "TiqSequence.h"
+#include "TiqSound.h"
+#include "TiqSpawn.h"
+#include "TiqString.h"
+#include "TiqTimer.h"
