@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+#include "platform/base/RefPtr.h"
+#include "platform/director/ResolutionPolicy.h"
+#include "platform/director/ScreenFit.h"
+#include "platform/input/InputQueue.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+class ActionManager;
+class BackKeyDispatcher;
+class Renderer;
+class Scheduler;
+class Touch;
+class TouchDispatcher;
+
+enum class SceneChange { Replace, Push };
+
+// Runs the scenes: the scene stack, the next scene, pause and resume, the screen fit, and the frame.
+//
+// One frame (mainLoop): deliver the queued input (touches, Back key, lifecycle); unless paused,
+// advance the scheduler (actions, per-frame steps, timers); if a scene change is pending, swap it in
+// now (the old scene exits, the new one enters); draw the running scene when a renderer is attached;
+// drain the autorelease pool. So a change asked for during a frame takes effect in that frame's swap,
+// after all of its timers; when two are asked in one frame the last wins, and the earlier scene is
+// released without ever running.
+//
+// Transitions: a scene whose isTransition() is true shows the outgoing and incoming scenes itself.
+// When a transition becomes the next scene, the outgoing scene does not exit (the transition runs
+// it); when the transition is replaced by its incoming scene, the transition exits and the incoming
+// scene does not enter again (the transition entered it). Touches are off while a transition runs,
+// and the "scene" event is emitted only for scenes that are not transitions.
+class Director {
+public:
+    using SceneHandOverHook = std::function<void(Scene* incoming, Scene* outgoing, SceneChange kind)>;
+    using LifecycleHandler = std::function<void(LifecycleEvent)>;
+
+    static Director& shared();
+
+    // [SECTION] Scenes
+    // The first scene: pushed on the empty stack; it starts running at the next frame's swap.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    // The running scene stays below (it exits without cleanup) and comes back on popScene.
+    void pushScene(Scene* scene);
+    // Popping the last scene ends the director.
+    void popScene();
+    void popToRootScene();
+    // Ends everything at the next swap: the scenes exit and are released.
+    void end();
+    bool hasEnded() const { return ended_; }
+    Scene* runningScene() const { return runningScene_.get(); }
+    Scene* nextScene() const { return nextScene_.get(); }
+    std::size_t sceneStackSize() const { return sceneStack_.size(); }
+    // Called on every replacement (after the director took the new scene as the next one) and on every
+    // push (after pushing). The platform applies no rule of its own here.
+    void setSceneHandOverHook(SceneHandOverHook hook) { handOverHook_ = std::move(hook); }
+
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+
+    // [SECTION] Screen
+    void setFrameSize(Size pixels);
+    Size frameSize() const { return screen_.frameSize(); }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // The window in points: the design size once a design resolution is set, else the frame size.
+    Size winSize() const { return screen_.designSize(); }
+    Size winSizeInPixels() const { return screen_.frameSize(); }
+    Vec2 viewToPoint(Vec2 viewPixels) const { return screen_.viewToPoint(viewPixels); }
+    Vec2 pointToView(Vec2 point) const { return screen_.pointToView(point); }
+    // Pixels per point (the larger of the two axes' scales).
+    float contentScale() const;
+    float contentScaleX() const { return screen_.scaleX(); }
+    float contentScaleY() const { return screen_.scaleY(); }
+    Vec2 visibleOrigin() const { return screen_.visibleOrigin(); }
+    Size visibleSize() const { return screen_.visibleSize(); }
+    const ScreenFit& screenFit() const { return screen_; }
+
+    // [SECTION] Services
+    Scheduler* scheduler() const { return scheduler_.get(); }
+    ActionManager* actionManager() const { return actionManager_.get(); }
+    TouchDispatcher* touchDispatcher() const { return touchDispatcher_.get(); }
+    BackKeyDispatcher* backKeyDispatcher() const { return backKeyDispatcher_.get(); }
+
+    // Not owned; nullptr: frames are not drawn (headless tests). The renderer's view follows the
+    // screen fit.
+    void setRenderer(Renderer* renderer);
+    Renderer* renderer() const { return renderer_; }
+
+    // [SECTION] Input, queued for the next frame. Positions in view pixels (origin top left).
+    void queueTouchDown(int id, Vec2 viewPixels);
+    void queueTouchMove(int id, Vec2 viewPixels);
+    void queueTouchUp(int id, Vec2 viewPixels);
+    void queueTouchCancel(int id);
+    void queueBackKey();
+    void queueMenuKey();
+    void queueLifecycle(LifecycleEvent event);
+    // Receives the queued lifecycle events (the runner passes them to the application).
+    void setLifecycleHandler(LifecycleHandler handler) { lifecycleHandler_ = std::move(handler); }
+    // Fingers currently down.
+    std::size_t activeTouchCount() const { return activeTouches_.size(); }
+
+    // [SECTION] Frame
+    void mainLoop(float dt);
+    // Simulated seconds since the start (or the last reset), and frames run.
+    double totalTime() const { return totalTime_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    // Ends everything now and frees it: scenes, timers, actions, handlers, queued input; the clock,
+    // screen fit, hooks and renderer return to their defaults. Tests call it between cases.
+    void reset();
+
+private:
+    Director();
+    ~Director();
+
+    void setNextScene(Scene* scene);
+    void swapScenes();
+    void endNow();
+    void emitSceneEvent(Scene* scene);
+    void deliverInput();
+    void deliverTouch(const InputEvent& event);
+    void applyViewToRenderer();
+    RefPtr<Touch>* findTouch(int id);
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<TouchDispatcher> touchDispatcher_;
+    std::unique_ptr<BackKeyDispatcher> backKeyDispatcher_;
+
+    std::vector<RefPtr<Scene>> sceneStack_;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    bool cleanupOutgoing_ = false;
+    bool endRequested_ = false;
+    bool ended_ = false;
+    bool paused_ = false;
+    SceneHandOverHook handOverHook_;
+
+    ScreenFit screen_;
+    Renderer* renderer_ = nullptr;
+
+    InputQueue input_;
+    std::vector<InputEvent> delivering_;
+    std::vector<RefPtr<Touch>> activeTouches_;
+    std::vector<Touch*> touchBatch_;
+    LifecycleHandler lifecycleHandler_;
+
+    double totalTime_ = 0;
+    std::uint64_t frameCount_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/input/BackKeyDelegate.h"
+#include "platform/input/TouchDelegate.h"
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+// How a layer registers its touches by default.
+enum class TouchMode {
+    AllAtOnce,  // a standard handler: the touchesBegan/Moved/Ended/Cancelled hooks
+    OneByOne,   // a targeted handler that swallows what it claims: touchBegan/Moved/Ended/Cancelled
+};
+
+// A window-sized node that can receive touches and the Back key. Positioned by its bottom-left corner.
+// Touches and keys are registered while the layer is running with them enabled.
+class Layer : public Node, public TouchDelegate, public BackKeyDelegate {
+public:
+    static Layer* create();
+    ~Layer() override;
+    bool init() override;
+
+    const char* kindName() const override { return "Layer"; }
+
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setTouchMode(TouchMode mode);
+    TouchMode touchMode() const { return touchMode_; }
+    void setTouchPriority(int priority);
+    int touchPriority() const { return touchPriority_; }
+    // Registers this layer with the touch dispatcher; by default as a standard handler (or, in the
+    // one-by-one mode, a swallowing targeted handler) with the touch priority. Override to register
+    // differently.
+    virtual void registerWithTouchDispatcher();
+
+    // The Back key reaches keyBackClicked() while the layer runs with the keypad enabled.
+    void setKeypadEnabled(bool enabled);
+    bool isKeypadEnabled() const { return keypadEnabled_; }
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    Layer() = default;
+
+private:
+    void unregisterTouches();
+    void registerKeypad();
+    void unregisterKeypad();
+
+    bool touchEnabled_ = false;
+    bool touchRegistered_ = false;
+    TouchMode touchMode_ = TouchMode::AllAtOnce;
+    int touchPriority_ = 0;
+    bool keypadEnabled_ = false;
+    bool keypadRegistered_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+// The root of a tree the director runs. Window-sized, anchored in its centre, positioned by its
+// bottom-left corner.
+class Scene : public Node {
+public:
+    static Scene* create();
+    bool init() override;
+
+    const char* kindName() const override { return "Scene"; }
+    // Transitions are scenes that show two others; the director treats them apart (see Director).
+    virtual bool isTransition() const { return false; }
+
+protected:
+    Scene() = default;
+};
+
+} // namespace platform

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/Selectors.h"
+
+namespace platform {
+
+class ActionManager;
+class Node;
+class Ref;
+
+// Timers and per-frame steps.
+//
+// A timer belongs to a target and is known by its selector (or, for owners that are not nodes, by a
+// key). It has an interval (0: every frame), a repeat count (kRepeatForever, or n extra runs after
+// the first) and a delay before its first run. Its runs fall at delay, delay + interval, ... after
+// it was scheduled; a timer runs at most once a frame, and runs it missed in a long frame are
+// dropped, not caught up. Scheduling a selector that is already scheduled on the target changes only
+// its interval: its remaining repeats and pending delay stay. A timer scheduled during an update
+// first counts time in the next one.
+//
+// update(dt) advances, in this order: the action manager, the per-frame steps (update(dt) of nodes, by
+// priority, lowest first), the timers (targets in the order they first got a timer). Scheduling,
+// unscheduling, pausing and freeing targets from inside a call-back is safe; a removed timer never
+// runs again, not even later in the same update.
+class Scheduler {
+public:
+    using Callback = std::function<void(float)>;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // The action manager stepped first in every update (not owned; nullptr: none).
+    void setActionManager(ActionManager* manager) { actionManager_ = manager; }
+
+    // A paused flag only applies when the target has no timers yet; otherwise the target keeps its
+    // current paused state.
+    void schedule(SelectorTimer selector, Ref* target, float interval, unsigned repeat, float delay,
+                  bool paused);
+    void schedule(SelectorTimer selector, Ref* target, float interval, bool paused);
+    void unschedule(SelectorTimer selector, Ref* target);
+    bool isScheduled(SelectorTimer selector, const Ref* target) const;
+
+    // Timers of owners that are not nodes (director, transitions), known by (owner, key).
+    void schedule(Callback callback, const void* owner, const std::string& key, float interval,
+                  unsigned repeat, float delay, bool paused);
+    void unschedule(const std::string& key, const void* owner);
+    bool isScheduled(const std::string& key, const void* owner) const;
+
+    // The per-frame step of a node: node->update(dt) every frame.
+    void scheduleUpdate(Node* node, int priority, bool paused);
+    void unscheduleUpdate(Node* node);
+    bool isUpdateScheduled(const Node* node) const;
+
+    // Every timer and the per-frame step of the target (or owner).
+    void unscheduleAllForTarget(const void* target);
+    void unscheduleAll();
+
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    // Multiplies dt (1 = real time).
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    float timeScale() const { return timeScale_; }
+
+    void update(float dt);
+
+    // Timers currently scheduled (not removed), for tests and statistics.
+    std::size_t timerCount() const;
+
+private:
+    struct Timer;
+    struct Entry;
+    struct UpdateEntry;
+
+    Entry* entryFor(const void* target) const;
+    Entry& entryCreating(const void* target, bool paused);
+    Timer* findTimer(Entry& entry, SelectorTimer selector, const std::string* key) const;
+    void addTimer(Entry& entry, Timer timer, float interval, unsigned repeat, float delay);
+    void removeTimer(Entry& entry, Timer& timer);
+    void runUpdates(float dt);
+    void runTimers(float dt);
+    void tickEntry(std::size_t entryIndex, float dt);
+    bool tickTimer(Entry& entry, std::size_t timerIndex, float dt);
+    void fire(Entry& entry, std::size_t timerIndex, float dt);
+    void compact();
+    void releaseEntry(Entry& entry);
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const void*, Entry*> entryByTarget_;
+    std::vector<UpdateEntry> updates_;
+    ActionManager* actionManager_ = nullptr;
+    float timeScale_ = 1;
+    std::uint64_t updateSerial_ = 0;
+    bool updating_ = false;
+    bool needsCompaction_ = false;
+};
+
+} // namespace platform
