@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/actions/Action.h"
+#include "platform/actions/ActionInterval.h"
 
 // An interval action that changes nothing for its duration.
 class TiqActionInterval : public platform::ActionInterval {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/actions/Action.h"
+#include "platform/actions/ActionInterval.h"
 
 class TiqArray;
 

@@ -5,7 +5,7 @@
 // positions points in the parent's space, angles degrees clockwise, opacity 0-255.
 // Sequences and spawns: TiqSequence.h, TiqSpawn.h; call-backs: TiqCallFunc.h; easing: TiqEases.h.
 
-#include "platform/actions/Action.h"
+#include "platform/actions/ActionInterval.h"
 
 class TiqMoveTo {
 public:

@@ -3,7 +3,7 @@
 // Call-back actions: instantly call a method of a target when the action runs (a step of a sequence).
 // The template forms take a member pointer of the target's own class, `&Game::fun_done`.
 
-#include "platform/actions/Action.h"
+#include "platform/actions/ActionInterval.h"
 #include "platform/base/Selectors.h"
 
 namespace platform {

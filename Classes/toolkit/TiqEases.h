@@ -3,7 +3,7 @@
 // Easing factories: each wraps an interval action in the platform's ease of that kind. A null inner
 // action gives null. The exact curves are the platform's.
 
-#include "platform/actions/Action.h"
+#include "platform/actions/ActionInterval.h"
 
 // Rate-based easing: accelerate, decelerate, both.
 class TiqEaseIn {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/actions/Action.h"
+#include "platform/actions/ActionInterval.h"
 
 class TiqArray;
 

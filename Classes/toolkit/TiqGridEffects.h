@@ -3,7 +3,7 @@
 // Grid effect factories. The grid is given as columns and rows, which the factory turns into the
 // platform's grid size; every factory returns a new autoreleased action. The looks are the platform's.
 
-#include "platform/actions/Action.h"
+#include "platform/actions/ActionInterval.h"
 
 class TiqShaky3D {
 public:

@@ -20,4 +20,13 @@ public:
     platform::Vec2 TiqconvertToNodeSpace(platform::Vec2 worldPoint) const;
     // The visibility itself: true when the layer is visible.
     bool checkHidden() const { return isVisible(); }
+
+    // A plain layer draws nothing of its own (whatever its opacity becomes) and shows as a "Layer".
+    const char* kindName() const override { return filled_ ? "LayerColor" : "Layer"; }
+    void draw(platform::Renderer& renderer, const platform::AffineTransform& toWorld) override;
+
+private:
+    static TiqLayer* make(platform::Node* parent, bool filled, platform::Color4B color);
+
+    bool filled_ = false;
 };
