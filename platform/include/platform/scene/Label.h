@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/base/Geometry.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
+
+struct LabelRendering;
 
 enum class TextAlignment { Left, Center, Right };
 enum class VerticalTextAlignment { Top, Center, Bottom };
@@ -69,6 +72,8 @@ private:
     TextAlignment alignment_ = TextAlignment::Center;
     VerticalTextAlignment verticalAlignment_ = VerticalTextAlignment::Top;
     std::uint32_t version_ = 0;
+    // The caption as the renderer last drew it (owned and filled by the renderer module).
+    std::shared_ptr<LabelRendering> rendering_;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
+#include "render/TextMeasurer.h"
 #include "render/sdl/SdlCanvas.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    installTextMeasurer();
     liveRenderers().push_back(this);
     vertices_.reserve(4096);
     indices_.reserve(6144);
