@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/Application.h"
+#include "platform/app/RunOptions.h"
+
+namespace platform {
+
+class Renderer;
+class ScriptPlayer;
+
+// Runs an application the way the command line asks: in a window for a child (the mouse is the
+// finger, Escape is the Back key, minimising sends the app to the background), or headless with a
+// fixed 1/60 s step as fast as the machine goes, optionally driven by a script.
+//
+// Exit status: 0 done; 1 an `expect` of the script failed; 2 a usage or script error (the message
+// names the option, or the file and line).
+class Runner {
+public:
+    using DelegateFactory = std::function<std::unique_ptr<Application>()>;
+
+    struct Program {
+        std::string version;
+        std::string defaultAssetsDir;  // the generated pack
+        DelegateFactory makeDelegate;
+    };
+
+    // Parses the command line, runs, and returns the exit status.
+    static int main(int argc, const char* const* argv, const Program& program);
+
+    Runner(RunOptions options, Program program);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    int run();
+
+private:
+    bool setUpServices();
+    bool openDisplay();
+    bool launch();
+    int runHeadlessSeconds(double seconds);
+    int runScript();
+    int runWindow();
+    void frame(float dt);
+    void pumpWindowEvents();
+    void tearDown();
+    int usageError(const std::string& message);
+
+    RunOptions options_;
+    Program program_;
+    std::unique_ptr<Application> delegate_;
+    std::unique_ptr<Renderer> renderer_;
+    struct Window;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<std::ostream> eventsFile_;
+    bool quitRequested_ = false;
+};
+
+} // namespace platform

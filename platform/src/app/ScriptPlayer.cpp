@@ -1,0 +1,146 @@
+#include "platform/app/ScriptPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "platform/app/SceneDump.h"
+#include "platform/base/TypeName.h"
+#include "platform/director/Director.h"
+#include "platform/input/InputQueue.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+namespace {
+enum TouchPhase { Down, Move, Up };
+constexpr int kScriptFinger = 0;
+
+long framesFor(double seconds) { return std::lround(seconds / ScriptPlayer::kStep); }
+} // namespace
+
+ScriptPlayer::ScriptPlayer(std::string scriptName, Hooks hooks)
+    : scriptName_(std::move(scriptName)), hooks_(std::move(hooks)) {}
+
+ScriptPlayer::Status ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands) {
+        const Status status = playOne(command);
+        if (status != Done) return status;
+        if (Director::shared().hasEnded()) break;
+    }
+    return Done;
+}
+
+ScriptPlayer::Status ScriptPlayer::playOne(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    const auto& n = command.numbers;
+    Director& director = Director::shared();
+    switch (command.kind) {
+        case Kind::Wait: frames(framesFor(n[0])); break;
+        case Kind::Frames: frames(static_cast<long>(n[0])); break;
+        case Kind::Tap:
+            touch(Down, n[0], n[1]);
+            touch(Up, n[0], n[1]);
+            break;
+        case Kind::Down: touch(Down, n[0], n[1]); break;
+        case Kind::Move: touch(Move, n[0], n[1]); break;
+        case Kind::Up: touch(Up, n[0], n[1]); break;
+        case Kind::Drag: drag(n); break;
+        case Kind::Back:
+            director.queueBackKey();
+            frames(1);
+            break;
+        case Kind::Background:
+        case Kind::Foreground:
+            director.queueLifecycle(command.kind == Kind::Background ? LifecycleEvent::Background
+                                                                     : LifecycleEvent::Foreground);
+            frames(1);
+            break;
+        case Kind::Host:
+            if (hooks_.hostCall) hooks_.hostCall(command.text, command.argument);
+            frames(1);
+            break;
+        case Kind::Screenshot:
+            if (!hooks_.screenshot || !hooks_.screenshot(command.text))
+                return fail(command, ScriptError, "cannot write the screenshot '" + command.text + "'");
+            break;
+        case Kind::Dump:
+            if (!writeDump(command.text))
+                return fail(command, ScriptError, "cannot write the dump '" + command.text + "'");
+            break;
+        case Kind::ExpectScene: {
+            const std::string actual = runningSceneClass();
+            if (actual != command.text)
+                return fail(command, ExpectFailed,
+                            "expected scene " + command.text + ", but " +
+                                (actual.empty() ? std::string("no scene runs") : actual + " runs"));
+            break;
+        }
+    }
+    return Done;
+}
+
+void ScriptPlayer::frames(long count) {
+    for (long i = 0; i < count && !Director::shared().hasEnded(); ++i) hooks_.frame();
+}
+
+void ScriptPlayer::touch(int phase, double x, double y) {
+    Director& director = Director::shared();
+    const Vec2 view = referenceToView(x, y);
+    if (phase == Down) director.queueTouchDown(kScriptFinger, view);
+    if (phase == Move) director.queueTouchMove(kScriptFinger, view);
+    if (phase == Up) director.queueTouchUp(kScriptFinger, view);
+    frames(1);
+}
+
+void ScriptPlayer::drag(const std::vector<double>& n) {
+    const long steps = std::max(1L, framesFor(n[4]));
+    touch(Down, n[0], n[1]);
+    for (long i = 1; i <= steps; ++i) {
+        const double f = static_cast<double>(i) / steps;
+        touch(Move, n[0] + (n[2] - n[0]) * f, n[1] + (n[3] - n[1]) * f);
+    }
+    touch(Up, n[2], n[3]);
+}
+
+ScriptPlayer::Status ScriptPlayer::fail(const ScriptCommand& command, Status status, const std::string& what) {
+    message_ = scriptName_ + ":" + std::to_string(command.line) + ": " + what;
+    return status;
+}
+
+bool ScriptPlayer::writeDump(const std::string& path) {
+    const std::string text = SceneDump::dumpScene().dump(2) + "\n";
+    if (path == "-") {
+        std::cout << text << std::flush;
+        return true;
+    }
+    // Written beside the target and renamed, so a reader never sees half a dump.
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush()) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+std::string ScriptPlayer::runningSceneClass() {
+    Scene* scene = Director::shared().runningScene();
+    if (!scene) return "";
+    for (Node* child : scene->children())
+        if (dynamic_cast<Layer*>(child)) return demangledTypeName(typeid(*child));
+    return demangledTypeName(typeid(*scene));
+}
+
+Vec2 ScriptPlayer::referenceToView(double x, double y) {
+    const Director& director = Director::shared();
+    const Size win = director.winSize();
+    const Vec2 point(static_cast<float>(x * win.width / 1024.0), static_cast<float>(y * win.height / 768.0));
+    return director.pointToView(point);
+}
+
+} // namespace platform
