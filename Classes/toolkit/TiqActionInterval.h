@@ -7,10 +7,10 @@ class TiqActionInterval : public platform::ActionInterval {
 public:
     static TiqActionInterval* applyActionInterval(float duration);
 
-    platform::Action* clone() const override;
-    platform::Action* reverse() const override { return clone(); }
+    TiqActionInterval* clone() const override;
+    TiqActionInterval* reverse() const override { return clone(); }
     void update(float) override {}
 
 private:
-    TiqActionInterval() = default;
+    explicit TiqActionInterval(float duration) : ActionInterval(duration) {}
 };

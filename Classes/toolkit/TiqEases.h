@@ -3,6 +3,8 @@
 // Easing factories: each wraps an interval action in the platform's ease of that kind. A null inner
 // action gives null. The exact curves are the platform's.
 
+#include "TiqEaseBounce.h"
+#include "TiqEaseElastic.h"
 #include "platform/actions/ActionInterval.h"
 
 // Rate-based easing: accelerate, decelerate, both.
@@ -33,12 +35,7 @@ public:
     static platform::ActionInterval* applyAction(platform::ActionInterval* action);
 };
 
-// Elastic easing; the period defaults to the platform's (0.3).
-class TiqEaseElastic {
-public:
-    static platform::ActionInterval* applyEaseElastic(platform::ActionInterval* action);
-    static platform::ActionInterval* applyEaseElastic(platform::ActionInterval* action, float period);
-};
+// Elastic easing; the period defaults to the platform's (0.3). The plain TiqEaseElastic: TiqEaseElastic.h.
 class TiqEaseElasticIn {
 public:
     static platform::ActionInterval* applyEaseElasticIn(platform::ActionInterval* action);
@@ -55,12 +52,7 @@ public:
     static platform::ActionInterval* applyEaseElasticInOut(platform::ActionInterval* action, float period);
 };
 
-// Bounce easing. The plain TiqEaseBounce leaves the timing linear (the bounce shape belongs to the
-// In / Out / InOut kinds).
-class TiqEaseBounce {
-public:
-    static platform::ActionInterval* applyEaseBounce(platform::ActionInterval* action);
-};
+// Bounce easing. The plain TiqEaseBounce (linear timing): TiqEaseBounce.h.
 class TiqEaseBounceIn {
 public:
     static platform::ActionInterval* applyEaseBounceIn(platform::ActionInterval* action);

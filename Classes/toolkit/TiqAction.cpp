@@ -1,0 +1,9 @@
+#include "TiqAction.h"
+
+TiqAction* TiqAction::create() {
+    auto* action = new TiqAction();
+    action->autorelease();
+    return action;
+}
+
+platform::Action* TiqAction::clone() const { return create(); }
