@@ -42,6 +42,10 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;
+    // Changes on every start and stop. An action that runs children or call-backs compares it
+    // before and after each of them: a change means it was stopped (or restarted) from inside, and
+    // it must not go on with the old run.
+    unsigned runId_ = 0;
 };
 
 } // namespace platform

@@ -19,8 +19,10 @@ class Node;
 // Safety: update() may be re-entered through the actions' call-backs: removing an action, every
 // action of a node (also the one calling back), removing actions by tag, adding new actions or
 // removing the target node from its parent are all allowed while an update runs. A removed action
-// is stopped at once (it forgets its target and never calls back again); its slot is cleared after
-// the update. Actions added during an update first run in the next one.
+// is stopped at once (it forgets its target and never calls back again) and stops counting; the
+// manager lets go of it (and of a target left without actions) only when its outermost operation
+// ends, so no step in progress loses its object. Actions added during an update first run in the
+// next one.
 class ActionManager {
 public:
     ActionManager();
@@ -60,27 +62,34 @@ public:
 
 private:
     struct Slot {
-        Action* action = nullptr;  // retained; nullptr once removed
+        Action* action = nullptr;  // retained; nullptr once removed (erased by the next flush)
     };
     struct Element {
         Node* target = nullptr;    // retained while the element exists
         std::vector<Slot> slots;
         bool paused = false;
-        bool dirty = false;        // holds cleared slots to sweep
+        bool dirty = false;        // holds cleared slots
     };
+    // Defers releases while any manager operation runs; the outermost one flushes on exit.
+    class Busy;
 
     Element* find(const Node* target) const;
     Element& elementFor(Node* target, bool paused);
-    void removeSlot(Element& element, std::size_t index);
+    void clearSlot(Element& element, std::size_t index);
+    void clearAllSlots(Element& element);
     void updateElement(Element& element, std::size_t slotCount, float dt);
-    void sweep();
-    void sweepElement(Element& element);
-    void dropEmptyElement(Node* target);
-    void releaseElement(std::unique_ptr<Element> element);
+    void flush();
+    void collectEmptyElements();
 
     std::vector<std::unique_ptr<Element>> order_;
     std::unordered_map<const Node*, Element*> byTarget_;
-    int updateDepth_ = 0;
+    int busyDepth_ = 0;
+    bool updating_ = false;
+    bool anyCleared_ = false;
+    // Scratch lists of the flush, kept as members so a frame's clean-up reuses their memory.
+    std::vector<Action*> pendingReleases_;
+    std::vector<Action*> releasing_;
+    std::vector<std::unique_ptr<Element>> dropping_;
 };
 
 } // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/actions/ActionInterval.h"
+#include "platform/actions/BezierConfig.h"
+
+namespace platform {
+
+// Moves the node along a cubic Bezier path whose points are relative to the start position.
+class BezierBy : public ActionInterval {
+public:
+    static BezierBy* create(float duration, const BezierConfig& relative);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    BezierBy* clone() const override;
+    BezierBy* reverse() const override;
+
+protected:
+    BezierBy(float duration, const BezierConfig& config) : ActionInterval(duration), config_(config) {}
+
+    BezierConfig config_;  // relative to start_ while running
+    Vec2 start_;
+};
+
+} // namespace platform

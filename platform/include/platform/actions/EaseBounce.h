@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/actions/ActionEase.h"
+
+namespace platform {
+
+// Base of the bounce eases (EaseBounceIn, EaseBounceOut, EaseBounceInOut).
+class EaseBounce : public ActionEase {
+protected:
+    explicit EaseBounce(ActionInterval* action) : ActionEase(action) {}
+};
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/actions/JumpBy.h"
+
+namespace platform {
+
+// Jumps to an absolute position (read against the position at the start).
+class JumpTo : public JumpBy {
+public:
+    static JumpTo* create(float duration, Vec2 end, float height, int jumps);
+
+    void startWithTarget(Node* target) override;
+    JumpTo* clone() const override;
+    JumpTo* reverse() const override { return nullptr; }
+
+protected:
+    JumpTo(float duration, Vec2 end, float height, int jumps)
+        : JumpBy(duration, Vec2(), height, jumps), end_(end) {}
+
+    Vec2 end_;
+};
+
+} // namespace platform

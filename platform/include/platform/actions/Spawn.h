@@ -1,0 +1,43 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "platform/actions/ActionInterval.h"
+#include "platform/base/RefPtr.h"
+
+namespace platform {
+
+// Runs its actions together, all started at once; it lasts as long as the longest one and the
+// shorter ones simply stay finished. An endless child keeps the spawn running for ever (it runs by
+// frame time).
+class Spawn : public ActionInterval {
+public:
+    // nullptr entries are skipped. An empty list gives a spawn that does nothing.
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    void update(float t) override;
+    bool isDone() const override;
+    bool isEndless() const override { return hasEndless_; }
+    Spawn* clone() const override;
+    Spawn* reverse() const override;
+
+    std::size_t actionCount() const { return children_.size(); }
+
+protected:
+    explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
+
+private:
+    bool isEndlessChild(std::size_t index) const;
+
+    std::vector<RefPtr<FiniteTimeAction>> children_;
+    std::vector<char> finished_;      // per child; char, not bool, for plain element access
+    bool hasEndless_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,217 @@
+#include "platform/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "platform/actions/Action.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+class ActionManager::Busy {
+public:
+    explicit Busy(ActionManager& manager) : manager_(manager) { ++manager_.busyDepth_; }
+    ~Busy() {
+        if (--manager_.busyDepth_ == 0) manager_.flush();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    ActionManager& manager_;
+};
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() { removeAll(); }
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? nullptr : it->second;
+}
+
+ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
+    if (Element* existing = find(target)) return *existing;
+    auto element = std::make_unique<Element>();
+    element->target = target;
+    element->paused = paused;
+    target->retain();
+    Element& added = *element;
+    byTarget_[target] = element.get();
+    order_.push_back(std::move(element));
+    return added;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) {
+        Log::warning("ActionManager::addAction: an action and a target are both needed");
+        return;
+    }
+    if (action->target()) {
+        Log::warning("ActionManager::addAction: this action is already running on a node");
+        return;
+    }
+    Busy busy(*this);
+    Element& element = elementFor(target, paused);
+    action->retain();
+    element.slots.push_back(Slot{action});
+    action->startWithTarget(target);
+}
+
+// Stops the action in the slot and clears the slot; the flush erases it and releases the action.
+void ActionManager::clearSlot(Element& element, std::size_t index) {
+    Action* action = element.slots[index].action;
+    if (!action) return;
+    element.slots[index].action = nullptr;
+    element.dirty = true;
+    anyCleared_ = true;
+    pendingReleases_.push_back(action);
+    action->stop();
+}
+
+// Index loop: a stop() may add actions to this element (the vector may grow) but never erases.
+void ActionManager::clearAllSlots(Element& element) {
+    for (std::size_t i = 0; i < element.slots.size(); ++i) clearSlot(element, i);
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Busy busy(*this);
+    if (Element* element = find(target)) clearAllSlots(*element);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    Busy busy(*this);
+    Element* element = find(action->originalTarget());
+    if (!element) return;
+    for (std::size_t i = 0; i < element->slots.size(); ++i) {
+        if (element->slots[i].action == action) {
+            clearSlot(*element, i);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Busy busy(*this);
+    Element* element = find(target);
+    if (!element) return;
+    for (std::size_t i = 0; i < element->slots.size(); ++i) {
+        Action* action = element->slots[i].action;
+        if (action && action->tag() == tag) {
+            clearSlot(*element, i);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    Busy busy(*this);
+    Element* element = find(target);
+    if (!element) return;
+    for (std::size_t i = 0; i < element->slots.size(); ++i) {
+        Action* action = element->slots[i].action;
+        if (action && action->tag() == tag) clearSlot(*element, i);
+    }
+}
+
+Action* ActionManager::actionByTag(int tag, Node* target) const {
+    Element* element = find(target);
+    if (!element) return nullptr;
+    for (const Slot& slot : element->slots) {
+        if (slot.action && slot.action->tag() == tag) return slot.action;
+    }
+    return nullptr;
+}
+
+unsigned ActionManager::numberOfRunningActionsInTarget(Node* target) const {
+    Element* element = find(target);
+    if (!element) return 0;
+    return static_cast<unsigned>(std::count_if(element->slots.begin(), element->slots.end(),
+                                               [](const Slot& slot) { return slot.action != nullptr; }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* element = find(target)) element->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Element* element = find(target)) element->paused = false;
+}
+
+bool ActionManager::isTargetPaused(Node* target) const {
+    Element* element = find(target);
+    return element && element->paused;
+}
+
+void ActionManager::update(float dt) {
+    if (updating_) {
+        Log::warning("ActionManager::update called from inside an update; ignored");
+        return;
+    }
+    Busy busy(*this);
+    updating_ = true;
+    // Targets and actions added during this update wait for the next one. Elements are never
+    // erased while busy, so the indices stay valid even when order_ grows.
+    const std::size_t targetCount = order_.size();
+    for (std::size_t i = 0; i < targetCount; ++i) {
+        Element& element = *order_[i];
+        if (!element.paused) updateElement(element, element.slots.size(), dt);
+    }
+    updating_ = false;
+}
+
+void ActionManager::updateElement(Element& element, std::size_t slotCount, float dt) {
+    for (std::size_t i = 0; i < slotCount && !element.paused; ++i) {
+        Action* action = element.slots[i].action;
+        if (!action) continue;
+        action->step(dt);
+        // The step may have removed this very action; its slot is then already cleared.
+        if (element.slots[i].action == action && action->isDone()) clearSlot(element, i);
+    }
+}
+
+// Erases cleared slots, then releases the removed actions and the targets left without actions.
+// A release may free objects whose destructors call back into the manager; those calls only clear
+// slots again (the manager counts as busy meanwhile), so the loop runs until nothing is left.
+void ActionManager::flush() {
+    ++busyDepth_;
+    for (;;) {
+        collectEmptyElements();
+        if (pendingReleases_.empty() && dropping_.empty()) break;
+        releasing_.swap(pendingReleases_);
+        for (Action* action : releasing_) action->release();
+        releasing_.clear();
+        for (auto& element : dropping_) element->target->release();
+        dropping_.clear();
+    }
+    --busyDepth_;
+}
+
+void ActionManager::collectEmptyElements() {
+    if (!anyCleared_) return;
+    anyCleared_ = false;
+    for (std::size_t i = 0; i < order_.size();) {
+        Element& element = *order_[i];
+        if (element.dirty) {
+            auto& slots = element.slots;
+            slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
+                        slots.end());
+            element.dirty = false;
+        }
+        if (!element.slots.empty()) {
+            ++i;
+            continue;
+        }
+        byTarget_.erase(element.target);
+        dropping_.push_back(std::move(order_[i]));
+        order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void ActionManager::removeAll() {
+    Busy busy(*this);
+    for (std::size_t i = 0; i < order_.size(); ++i) clearAllSlots(*order_[i]);
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/actions/CallFuncN.h"
+
+#include "Autoreleased.h"
+
+namespace platform {
+
+CallFuncN* CallFuncN::create(Ref* target, SelectorCallN selector) {
+    if (!target || !selector) return nullptr;
+    return autoreleased(new CallFuncN(target, selector));
+}
+
+CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
+    if (!function) return nullptr;
+    return autoreleased(new CallFuncN(std::move(function)));
+}
+
+void CallFuncN::update(float) {
+    if (!target_) return;
+    if (selector_) {
+        (selectorTarget_.get()->*selector_)(target_);
+    } else {
+        function_(target_);
+    }
+}
+
+CallFuncN* CallFuncN::clone() const {
+    return selector_ ? create(selectorTarget_.get(), selector_) : create(function_);
+}
+
+} // namespace platform

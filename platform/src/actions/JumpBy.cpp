@@ -1,0 +1,34 @@
+#include "platform/actions/JumpBy.h"
+
+#include <cmath>
+
+#include "Autoreleased.h"
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+JumpBy* JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
+    return autoreleased(new JumpBy(duration, delta, height, jumps));
+}
+
+void JumpBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->position();
+}
+
+// Each hop is the parabola 4h * f * (1 - f) over the hop's own progress f, so it starts and lands
+// on the line and peaks at h halfway.
+void JumpBy::update(float t) {
+    if (!target_) return;
+    float hops = t * static_cast<float>(jumps_);
+    float f = hops - std::floor(hops);
+    if (t >= 1) f = 0;
+    float lift = 4 * height_ * f * (1 - f);
+    target_->setPosition(start_ + delta_ * t + Vec2(0, lift));
+}
+
+JumpBy* JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }
+
+JumpBy* JumpBy::reverse() const { return create(duration_, -delta_, height_, jumps_); }
+
+} // namespace platform

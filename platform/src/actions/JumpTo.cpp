@@ -1,0 +1,18 @@
+#include "platform/actions/JumpTo.h"
+
+#include "Autoreleased.h"
+
+namespace platform {
+
+JumpTo* JumpTo::create(float duration, Vec2 end, float height, int jumps) {
+    return autoreleased(new JumpTo(duration, end, height, jumps));
+}
+
+void JumpTo::startWithTarget(Node* target) {
+    JumpBy::startWithTarget(target);
+    delta_ = end_ - start_;
+}
+
+JumpTo* JumpTo::clone() const { return create(duration_, end_, height_, jumps_); }
+
+} // namespace platform

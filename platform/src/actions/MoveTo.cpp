@@ -1,0 +1,17 @@
+#include "platform/actions/MoveTo.h"
+
+#include "Autoreleased.h"
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+MoveTo* MoveTo::create(float duration, Vec2 end) { return autoreleased(new MoveTo(duration, end)); }
+
+void MoveTo::startWithTarget(Node* target) {
+    MoveBy::startWithTarget(target);
+    delta_ = end_ - start_;
+}
+
+MoveTo* MoveTo::clone() const { return create(duration_, end_); }
+
+} // namespace platform
