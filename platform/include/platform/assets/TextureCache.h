@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "platform/base/RefPtr.h"
+#include "platform/assets/Texture.h"
+
+namespace platform {
+
+// Decoded pictures by file name. A picture is decoded once (PNG, JPEG and whatever else SDL_image
+// reads), converted to RGBA32 and kept until removed; the cache holds one reference to each texture.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    // The cached texture for `file`, decoding it on first use (the file is found through
+    // AssetLocator). Nothing, and one warning naming the file, when it is missing, undecodable or
+    // larger than Texture::kMaxSide on a side. The cache owns the result: retain it to keep it.
+    Texture* addImage(const std::string& file);
+    // Puts a texture made elsewhere (a render target, a generated picture) under `key`.
+    void addTexture(Texture* texture, const std::string& key);
+    Texture* textureForKey(const std::string& key) const;
+
+    void removeAllTextures();
+    // Drops the textures nobody but the cache holds.
+    void removeUnusedTextures();
+    void removeTextureForKey(const std::string& key);
+    void removeTexture(Texture* texture);
+
+    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t totalBytes() const;
+    // Logs each cached name with its size and bytes, then the total.
+    void dumpCachedTextureInfo() const;
+
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+private:
+    Texture* decode(const std::string& file) const;
+
+    std::map<std::string, RefPtr<Texture>> textures_;
+};
+
+} // namespace platform

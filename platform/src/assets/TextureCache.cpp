@@ -1,0 +1,124 @@
+#include "platform/assets/TextureCache.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "ImageProbe.h"
+#include "platform/assets/AssetLocator.h"
+#include "platform/base/Log.h"
+
+namespace platform {
+
+namespace {
+
+void warnPicture(const std::string& file, const std::string& reason) {
+    Log::warnOnce("picture:" + file, "Picture \"" + file + "\" not loaded: " + reason);
+}
+
+bool isTooLarge(const ImageDimensions& size) {
+    return size.width > Texture::kMaxSide || size.height > Texture::kMaxSide;
+}
+
+std::string sizeText(const ImageDimensions& size) {
+    return std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
+}
+
+} // namespace
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+    if (auto* cached = textureForKey(file)) return cached;
+    Texture* texture = decode(file);
+    if (!texture) return nullptr;
+    textures_[file] = texture;
+    return texture;
+}
+
+Texture* TextureCache::decode(const std::string& file) const {
+    const std::string path = AssetLocator::shared().fullPathForFilename(file);
+    if (path.empty()) {
+        warnPicture(file, "file not found");
+        return nullptr;
+    }
+    std::error_code error;
+    auto fileBytes = std::filesystem::file_size(path, error);
+    if (error || fileBytes > kMaxFileBytes) {
+        warnPicture(file, error ? "cannot read " + path : "file larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        return nullptr;
+    }
+    auto bytes = AssetLocator::shared().readFile(file, kMaxFileBytes);
+    if (!bytes) {
+        warnPicture(file, "cannot read " + path);
+        return nullptr;
+    }
+    if (auto size = ImageProbe::dimensions(*bytes); size && isTooLarge(*size)) {
+        warnPicture(file, sizeText(*size) + "; at most " + std::to_string(Texture::kMaxSide) + " a side");
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) {
+        warnPicture(file, std::string("cannot decode (") + IMG_GetError() + ")");
+        return nullptr;
+    }
+    if (surface->w > Texture::kMaxSide || surface->h > Texture::kMaxSide) {
+        warnPicture(file, sizeText({surface->w, surface->h}) + "; at most " + std::to_string(Texture::kMaxSide) + " a side");
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    Texture* texture = Texture::createFromSurface(surface, file);
+    if (!texture) warnPicture(file, "cannot convert to RGBA");
+    return texture;
+}
+
+void TextureCache::addTexture(Texture* texture, const std::string& key) {
+    if (texture) textures_[key] = texture;
+}
+
+Texture* TextureCache::textureForKey(const std::string& key) const {
+    auto found = textures_.find(key);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->referenceCount() == 1) it = textures_.erase(it);
+        else ++it;
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+
+void TextureCache::removeTexture(Texture* texture) {
+    std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+std::size_t TextureCache::totalBytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, texture] : textures_) total += texture->memoryBytes();
+    return total;
+}
+
+void TextureCache::dumpCachedTextureInfo() const {
+    for (const auto& [key, texture] : textures_) {
+        Log::info("Texture \"" + key + "\": " + std::to_string(texture->pixelWidth()) + " x " +
+                  std::to_string(texture->pixelHeight()) + ", " + std::to_string(texture->memoryBytes()) +
+                  " bytes, held " + std::to_string(texture->referenceCount()) + " times");
+    }
+    char kib[32];
+    std::snprintf(kib, sizeof kib, "%.1f", static_cast<double>(totalBytes()) / 1024.0);
+    Log::info("TextureCache: " + std::to_string(textures_.size()) + " textures, " + std::to_string(totalBytes()) +
+              " bytes (" + kib + " KiB)");
+}
+
+} // namespace platform
