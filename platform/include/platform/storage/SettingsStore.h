@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+// The persistent key/value settings of the app: booleans, integers and floats by key, kept in one
+// JSON file "settings.json" in the writable folder.
+//
+// Values keep the type they were written with; reading another type converts (a float read as an
+// int truncates towards zero, a number read as a bool is true when non-zero). A key never written
+// reads as the given default (0, 0.0 or false).
+//
+// flush() replaces the file atomically (temporary file, fsync, rename, fsync of the folder), so a
+// crash or kill at any moment leaves the previous or the new contents, never a mix. A corrupt or
+// unreadable file found by open() is moved aside as "settings.json.corrupt-<n>" and the store starts
+// from defaults. When the folder cannot be written the values stay in memory, flush() returns false
+// and the fault is logged once (until a flush succeeds again).
+//
+// Every set emits a "store" event (key, value) and every flush a "flush" event.
+class SettingsStore {
+public:
+    static constexpr const char* kFileName = "settings.json";
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+    static SettingsStore& shared();
+
+    SettingsStore() = default;
+
+    // Forgets what is in memory and loads folder/settings.json. False when the file was there but
+    // corrupt or unreadable (it is set aside and the store starts empty); true otherwise.
+    bool open(const std::string& folder);
+    const std::string& folder() const { return folder_; }
+    std::string filePath() const;
+
+    bool boolForKey(const std::string& key, bool defaultValue = false) const;
+    int intForKey(const std::string& key, int defaultValue = 0) const;
+    float floatForKey(const std::string& key, float defaultValue = 0) const;
+    bool hasKey(const std::string& key) const { return values_.contains(key); }
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntForKey(const std::string& key, int value);
+    // A value that is not finite cannot be stored in the file: it is refused with a warning.
+    void setFloatForKey(const std::string& key, float value);
+
+    // Writes every value to the file; false when it could not be written.
+    bool flush();
+
+    // Forgets every value and the folder (tests).
+    void reset();
+
+private:
+    using Value = std::variant<bool, int, float>;
+
+    void set(const std::string& key, Value value);
+    bool load(const std::string& path);
+    void setAside(const std::string& path, const std::string& reason);
+    bool writeAtomically(const std::string& contents, std::string& fault) const;
+    void reportWriteFault(const std::string& fault);
+
+    std::map<std::string, Value> values_;
+    std::string folder_;
+    bool writeFaultLogged_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,301 @@
+#include "platform/storage/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "../assets/TestFolder.h"
+#include "platform/base/EventLog.h"
+
+namespace platform {
+namespace {
+
+using testsupport::LogCapture;
+using testsupport::TestFolder;
+namespace fs = std::filesystem;
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    SettingsStore& store() { return store_; }
+    std::string settingsFile() const { return folder_.file(SettingsStore::kFileName); }
+
+    TestFolder folder_;
+    SettingsStore store_;
+};
+
+TEST_F(SettingsStoreTest, KeysNeverWrittenReadAsZeroFalseOrTheGivenDefault) {
+    ASSERT_TRUE(store().open(folder_.path()));
+    EXPECT_EQ(store().intForKey("highscore"), 0);
+    EXPECT_EQ(store().floatForKey("Scale_Ratio"), 0.0f);
+    EXPECT_FALSE(store().boolForKey("Ad_Gravity_Bottom"));
+    EXPECT_EQ(store().intForKey("highscore", 7), 7);
+    EXPECT_EQ(store().floatForKey("Scale_Ratio", 1.5f), 1.5f);
+    EXPECT_TRUE(store().boolForKey("Ad_Gravity_Bottom", true));
+    EXPECT_FALSE(fs::exists(settingsFile()));
+}
+
+TEST_F(SettingsStoreTest, EveryTypeSurvivesFlushAndReopen) {
+    ASSERT_TRUE(store().open(folder_.path()));
+    store().setBoolForKey("Ad_Gravity_Bottom", true);
+    store().setBoolForKey("isAdColonyAdAvailable", false);
+    store().setIntForKey("Best_basket", 42);
+    store().setIntForKey("negative", -2147483647 - 1);
+    store().setFloatForKey("Scale_Ratio", 0.8734f);
+    store().setFloatForKey("whole", 1.0f);
+    ASSERT_TRUE(store().flush());
+
+    SettingsStore reopened;
+    ASSERT_TRUE(reopened.open(folder_.path()));
+    EXPECT_TRUE(reopened.boolForKey("Ad_Gravity_Bottom"));
+    EXPECT_TRUE(reopened.hasKey("isAdColonyAdAvailable"));
+    EXPECT_FALSE(reopened.boolForKey("isAdColonyAdAvailable", true));
+    EXPECT_EQ(reopened.intForKey("Best_basket"), 42);
+    EXPECT_EQ(reopened.intForKey("negative"), -2147483647 - 1);
+    EXPECT_EQ(reopened.floatForKey("Scale_Ratio"), 0.8734f);
+    EXPECT_EQ(reopened.floatForKey("whole"), 1.0f);
+    // The file keeps the types: the whole float stays a float.
+    auto document = nlohmann::json::parse(readText(settingsFile()));
+    EXPECT_TRUE(document["whole"].is_number_float());
+    EXPECT_TRUE(document["Best_basket"].is_number_integer());
+    EXPECT_EQ(filesIn(folder_.path()), std::vector<std::string>{SettingsStore::kFileName});
+}
+
+TEST_F(SettingsStoreTest, ValuesReadAsAnotherTypeConvert) {
+    store().setFloatForKey("f", 2.75f);
+    store().setFloatForKey("negative", -2.75f);
+    store().setFloatForKey("huge", 1e20f);
+    store().setIntForKey("i", 3);
+    store().setBoolForKey("b", true);
+    store().setIntForKey("zero", 0);
+
+    EXPECT_EQ(store().intForKey("f"), 2);
+    EXPECT_EQ(store().intForKey("negative"), -2);
+    EXPECT_EQ(store().intForKey("huge"), 2147483647);
+    EXPECT_TRUE(store().boolForKey("f"));
+    EXPECT_EQ(store().floatForKey("i"), 3.0f);
+    EXPECT_TRUE(store().boolForKey("i"));
+    EXPECT_FALSE(store().boolForKey("zero", true));
+    EXPECT_EQ(store().intForKey("b"), 1);
+    EXPECT_EQ(store().floatForKey("b"), 1.0f);
+}
+
+TEST_F(SettingsStoreTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
+    ASSERT_TRUE(store().open(folder_.path()));
+    store().setFloatForKey("Scale_Ratio", 1.0f);
+    LogCapture log;
+    store().setFloatForKey("Scale_Ratio", std::nanf(""));
+    store().setFloatForKey("Scale_Ratio", INFINITY);
+    EXPECT_EQ(log.warnings().size(), 2u);
+    EXPECT_EQ(store().floatForKey("Scale_Ratio"), 1.0f);
+    ASSERT_TRUE(store().flush());
+    SettingsStore reopened;
+    EXPECT_TRUE(reopened.open(folder_.path()));
+    EXPECT_EQ(reopened.floatForKey("Scale_Ratio"), 1.0f);
+}
+
+TEST_F(SettingsStoreTest, SetsAndFlushesEmitEvents) {
+    ASSERT_TRUE(store().open(folder_.path()));
+    EventLog::shared().clear();
+    store().setIntForKey("highscore_egg", 12);
+    store().setBoolForKey("Ad_Gravity_Bottom", false);
+    store().setFloatForKey("Scale_Ratio", 0.5f);
+    store().flush();
+
+    auto stores = EventLog::shared().eventsOfType("store");
+    ASSERT_EQ(stores.size(), 3u);
+    EXPECT_EQ(stores[0]["key"], "highscore_egg");
+    EXPECT_EQ(stores[0]["value"], 12);
+    EXPECT_EQ(stores[1]["value"], false);
+    EXPECT_EQ(stores[2]["value"], 0.5);
+    EXPECT_EQ(EventLog::shared().eventsOfType("flush").size(), 1u);
+    EventLog::shared().clear();
+}
+
+TEST_F(SettingsStoreTest, ResetForgetsEverythingInMemory) {
+    ASSERT_TRUE(store().open(folder_.path()));
+    store().setIntForKey("highscore", 5);
+    store().reset();
+    EXPECT_FALSE(store().hasKey("highscore"));
+    EXPECT_EQ(store().folder(), "");
+}
+
+struct CorruptCase {
+    const char* label;
+    std::string contents;
+};
+
+class CorruptSettingsTest : public SettingsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptSettingsTest, IsSetAsideLoggedAndDefaultsAreUsed) {
+    folder_.write(SettingsStore::kFileName, GetParam().contents);
+    LogCapture log;
+
+    EXPECT_FALSE(store().open(folder_.path()));
+    EXPECT_EQ(store().intForKey("highscore"), 0);
+    EXPECT_FALSE(store().hasKey("highscore"));
+    const std::string setAside = settingsFile() + ".corrupt-1";
+    ASSERT_TRUE(fs::exists(setAside));
+    EXPECT_EQ(readText(setAside), GetParam().contents);
+    ASSERT_EQ(log.warnings().size(), 1u);
+    EXPECT_NE(log.warnings()[0].find(setAside), std::string::npos) << log.warnings()[0];
+
+    // The store works on: the next flush writes a fresh file beside the one set aside.
+    store().setIntForKey("highscore", 3);
+    ASSERT_TRUE(store().flush());
+    SettingsStore reopened;
+    EXPECT_TRUE(reopened.open(folder_.path()));
+    EXPECT_EQ(reopened.intForKey("highscore"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CorruptSettingsTest,
+    ::testing::Values(CorruptCase{"Garbage", "\x01\x02garbage\xff"},
+                      CorruptCase{"Empty", ""},
+                      CorruptCase{"TruncatedJson", "{\"highscore\": 12, \"Best_basket\": "},
+                      CorruptCase{"NotAnObject", "[1, 2, 3]"},
+                      CorruptCase{"StringValue", "{\"highscore\": 12, \"Scale_Ratio\": \"wide\"}"},
+                      CorruptCase{"NullValue", "{\"highscore\": null}"},
+                      CorruptCase{"NestedValue", "{\"highscore\": {\"a\": 1}}"},
+                      CorruptCase{"IntegerOutOfRange", "{\"highscore\": 99999999999}"},
+                      CorruptCase{"FloatOutOfRange", "{\"Scale_Ratio\": 1e300}"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SettingsStoreTest, ASecondCorruptFileIsSetAsideUnderTheNextNumber) {
+    folder_.write(SettingsStore::kFileName, "first");
+    EXPECT_FALSE(store().open(folder_.path()));
+    folder_.write(SettingsStore::kFileName, "second");
+    LogCapture log;
+    EXPECT_FALSE(store().open(folder_.path()));
+    EXPECT_EQ(readText(settingsFile() + ".corrupt-1"), "first");
+    EXPECT_EQ(readText(settingsFile() + ".corrupt-2"), "second");
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAside) {
+    fs::create_directory(settingsFile());
+    LogCapture log;
+    EXPECT_FALSE(store().open(folder_.path()));
+    EXPECT_TRUE(fs::is_directory(settingsFile() + ".corrupt-1"));
+    EXPECT_EQ(log.warnings().size(), 1u);
+}
+
+// A folder below a regular file cannot be written even by root, who ignores permission bits.
+TEST_F(SettingsStoreTest, AnUnwritableFolderKeepsValuesInMemoryAndLogsOnce) {
+    folder_.write("plain file", "x");
+    const std::string unwritable = folder_.file("plain file/data");
+    ASSERT_TRUE(store().open(unwritable));
+    LogCapture log;
+
+    store().setIntForKey("highscore", 9);
+    EXPECT_FALSE(store().flush());
+    store().setIntForKey("highscore", 10);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(store().intForKey("highscore"), 10);
+    ASSERT_EQ(log.warnings().size(), 1u);
+    EXPECT_NE(log.warnings()[0].find(unwritable), std::string::npos) << log.warnings()[0];
+}
+
+TEST_F(SettingsStoreTest, AFolderWithoutWritePermissionFailsTheFlush) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits";
+    ASSERT_TRUE(store().open(folder_.path()));
+    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    LogCapture log;
+    store().setIntForKey("highscore", 9);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(log.warnings().size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, AFlushWithoutAnOpenFolderReportsFailure) {
+    LogCapture log;
+    store().setIntForKey("highscore", 1);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(store().intForKey("highscore"), 1);
+    EXPECT_EQ(log.warnings().size(), 1u);
+}
+
+// The child sets "a" = n and "b" = 2n, flushes, then reports n on a pipe, for ever. Killed at a
+// random moment, it must leave a file that parses and holds a consistent pair no older than the
+// last flush it reported done (nothing acknowledged is lost) and at most one step newer.
+[[noreturn]] void flushForever(const std::string& folder, int reportFd) {
+    SettingsStore store;
+    store.open(folder);
+    int start = store.intForKey("a");
+    for (int n = start + 1;; ++n) {
+        store.setIntForKey("a", n);
+        store.setIntForKey("b", 2 * n);
+        if (!store.flush()) _exit(3);
+        if (::write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
+        EventLog::shared().clear();
+    }
+}
+
+int lastReported(int readFd, int fallback) {
+    int value = fallback, n = 0;
+    while (::read(readFd, &n, sizeof n) == sizeof n) value = n;
+    return value;
+}
+
+TEST_F(SettingsStoreTest, AKillDuringFlushLeavesTheOldOrTheNewContents) {
+    std::mt19937 random(20240501);
+    int acknowledged = 0;
+    for (int round = 0; round < 60; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            flushForever(folder_.path(), pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with status " << WEXITSTATUS(status);
+        acknowledged = lastReported(pipeFds[0], acknowledged);
+        ::close(pipeFds[0]);
+
+        if (!fs::exists(settingsFile())) {
+            ASSERT_EQ(acknowledged, 0) << "round " << round;
+            continue;
+        }
+        auto document = nlohmann::json::parse(readText(settingsFile()), nullptr, false);
+        ASSERT_FALSE(document.is_discarded()) << "round " << round << ": " << readText(settingsFile());
+        int a = document.value("a", -1), b = document.value("b", -1);
+        ASSERT_EQ(b, 2 * a) << "round " << round;
+        ASSERT_GE(a, acknowledged) << "round " << round;
+        ASSERT_LE(a, acknowledged + 1) << "round " << round;
+        acknowledged = a;
+    }
+    EXPECT_GT(acknowledged, 0) << "no flush ever completed: the test proved nothing";
+}
+
+} // namespace
+} // namespace platform
