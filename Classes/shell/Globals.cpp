@@ -25,8 +25,8 @@ const char* Best_basket = "Best_basket";
 
 platform::SettingsStore* def = nullptr;
 
-int scroll_check = 0;
-int scroll_check2 = 0;
+// scroll_check and scroll_check2 belong to the toolkit's scrolling menus, which define them
+// (Classes/toolkit/TiqScrollingMenu.cpp, TiqScrollingMenu_MyRequire.cpp).
 
 void restoreInitialGlobals() {
     status_sound = 1;
