@@ -52,7 +52,10 @@ void installTextMeasurer() {
     if (installed) return;
     installed = true;
     Label::setMeasurer([](const Label& label) {
-        return TextRasterizer::measure(label.string(), label.fontName(), label.fontSize());
+        // A dimension given to the label wins over the text's own.
+        Size text = TextRasterizer::measure(label.string(), label.fontName(), label.fontSize());
+        Size box = label.dimensions();
+        return Size(box.width > 0 ? box.width : text.width, box.height > 0 ? box.height : text.height);
     });
 }
 
