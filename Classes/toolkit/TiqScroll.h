@@ -64,13 +64,13 @@ private:
     bool isVertical() const { return direction_ == SlideDirection1::Vertical; }
     void takeItems(TiqArray* items, TiqArray* menuItems);
     void buildMenu(TiqArray* menuItems);
-    // The band across the scroll axis, half-width = `across` (half the item size, or all of it).
+    // The band across the scroll axis, `across` on either side of the row / column.
     void computeBand(float across);
     bool insideBand(platform::Vec2 p) const;
     bool insideVerticalRange(float y) const;
     void moveMenuTo(platform::Vec2 target, float duration);
-    void flickHorizontally(platform::Vec2 p);
-    void flickVertically(platform::Vec2 p);
+    // Carries the menu on to `target` in 0.2 s, back-out eased.
+    void flick(platform::Vec2 target);
     void releaseHorizontal(platform::Vec2 p);
     void releaseVertical(platform::Vec2 p);
 
