@@ -42,7 +42,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+    // For factories and subclasses; a node lives on the heap and is freed by release().
     Layer() = default;
 
 private:

@@ -28,6 +28,7 @@ public:
     static Menu* create(std::initializer_list<MenuItem*> items);
     static Menu* createWithItem(MenuItem* item);
     static Menu* createWithItems(const std::vector<MenuItem*>& items);
+    ~Menu() override;
     bool init() override;
     bool initWithItems(const std::vector<MenuItem*>& items);
 
@@ -49,25 +50,26 @@ public:
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
     void onExit() override;
-    void removeChild(Node* child, bool cleanup = true) override;
 
     State state() const { return state_; }
     MenuItem* selectedItem() const { return selectedItem_; }
 
-protected:
+    // For factories and subclasses; a node lives on the heap and is freed by release().
     Menu() = default;
 
+protected:
     // The common touch-down check: waiting, enabled, visible with every ancestor.
     bool canClaimTouch() const;
     // The topmost visible, enabled item under the touch, nullptr when none.
     MenuItem* itemForTouch(const Touch* touch) const;
-    // Moves the selection to the item (nullptr: none), unselecting the previous one.
+    // Moves the selection to the item (nullptr: none), unselecting the previous one. Nothing happens
+    // when the item is already the selected one.
     void selectItem(MenuItem* item);
     void setState(State state) { state_ = state; }
 
 private:
     State state_ = State::Waiting;
-    MenuItem* selectedItem_ = nullptr;
+    MenuItem* selectedItem_ = nullptr;  // retained while selected
     bool enabled_ = true;
 };
 

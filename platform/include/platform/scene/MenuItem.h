@@ -35,7 +35,7 @@ public:
     // The item's area in its parent's space (the menu's).
     Rect rect() const;
 
-protected:
+    // For factories and subclasses; a node lives on the heap and is freed by release().
     MenuItem() = default;
 
 private:

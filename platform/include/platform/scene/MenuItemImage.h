@@ -41,7 +41,7 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-protected:
+    // For factories and subclasses; a node lives on the heap and is freed by release().
     MenuItemImage() = default;
 
 private:

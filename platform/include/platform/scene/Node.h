@@ -175,8 +175,10 @@ public:
     // Draws the node itself; nothing for a plain node.
     virtual void draw(Renderer& renderer, const AffineTransform& toWorld);
 
-protected:
+    // For factories and subclasses; a node lives on the heap and is freed by release().
     Node();
+
+protected:
     // Called when a transform property changed.
     void markTransformDirty() { transformDirty_ = true; }
 
@@ -210,6 +212,8 @@ private:
     int tag_ = -1;
     void* userData_ = nullptr;
     bool running_ = false;
+    // Timers and actions of a node start paused until it runs (and while paused explicitly).
+    bool schedulerPaused_ = true;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/base/Color.h"
@@ -7,6 +8,8 @@
 #include "platform/scene/Node.h"
 
 namespace platform {
+
+struct ParticleState;
 
 // An emitter of particles described by a property-list file. The node keeps the emitter's state
 // (active, elapsed time, the description's main values); the renderer module supplies loading the
@@ -78,9 +81,10 @@ public:
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
-protected:
+    // For factories and subclasses; a node lives on the heap and is freed by release().
     ParticleSystem() = default;
 
+protected:
     // Advances the live particles and emits new ones (the simulation); returns the live count.
     unsigned simulate(float dt);
 
@@ -98,6 +102,8 @@ protected:
     float speed_ = 0, angle_ = 90;
     Vec2 gravity_, posVar_, sourcePosition_;
     PositionType positionType_ = PositionType::Free;
+    // The rest of the description, the picture and the live particles (renderer module).
+    std::shared_ptr<ParticleState> state_;
 };
 
 } // namespace platform

@@ -38,9 +38,10 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
-protected:
+    // For factories and subclasses; a node lives on the heap and is freed by release().
     RenderTexture() = default;
 
+protected:
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     bool capturing_ = false;

@@ -15,7 +15,7 @@ public:
     // Transitions are scenes that show two others; the director treats them apart (see Director).
     virtual bool isTransition() const { return false; }
 
-protected:
+    // For factories and subclasses; a node lives on the heap and is freed by release().
     Scene() = default;
 };
 

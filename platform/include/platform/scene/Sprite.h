@@ -69,7 +69,7 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
-protected:
+    // For factories and subclasses; a node lives on the heap and is freed by release().
     Sprite() = default;
 
 private:

@@ -91,13 +91,14 @@ private:
     void runTimers(float dt);
     void tickEntry(std::size_t entryIndex, float dt);
     bool tickTimer(Entry& entry, std::size_t timerIndex, float dt);
-    void fire(Entry& entry, std::size_t timerIndex, float dt);
+    void fire(Entry& entry, std::size_t timerIndex);
     void compact();
     void releaseEntry(Entry& entry);
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const void*, Entry*> entryByTarget_;
     std::vector<UpdateEntry> updates_;
+    std::vector<UpdateEntry> pendingUpdates_;  // scheduled during an update
     ActionManager* actionManager_ = nullptr;
     float timeScale_ = 1;
     std::uint64_t updateSerial_ = 0;

@@ -1,0 +1,316 @@
+#include "platform/director/Director.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "platform/actions/ActionManager.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/EventLog.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
+#include "platform/host/HostBridge.h"
+#include "platform/input/BackKeyDispatcher.h"
+#include "platform/input/Touch.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Layer.h"
+#include "platform/scheduler/Scheduler.h"
+
+namespace platform {
+
+Director& Director::shared() {
+    // Never destroyed: nodes freed during the program's exit still reach their scheduler.
+    static Director* instance = new Director();
+    return *instance;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      touchDispatcher_(std::make_unique<TouchDispatcher>()),
+      backKeyDispatcher_(std::make_unique<BackKeyDispatcher>()) {
+    scheduler_->setActionManager(actionManager_.get());
+}
+
+Director::~Director() = default;
+
+// [SECTION] Scenes
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        Log::error("runWithScene: the scene is null");
+        return;
+    }
+    if (!sceneStack_.empty()) {
+        Log::warning("runWithScene: a scene is already running; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    pushScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        Log::error("replaceScene: the scene is null");
+        return;
+    }
+    if (sceneStack_.empty()) {
+        pushScene(scene);
+        return;
+    }
+    // Replacing the running scene cleans it up at the swap; replacing a scene pushed in this same
+    // frame leaves the running one as the push would (kept below, no cleanup).
+    if (sceneStack_.back() == runningScene_) cleanupOutgoing_ = true;
+    sceneStack_.back() = scene;
+    setNextScene(scene);
+    if (handOverHook_) handOverHook_(scene, runningScene_.get(), SceneChange::Replace);
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        Log::error("pushScene: the scene is null");
+        return;
+    }
+    if (sceneStack_.empty()) ended_ = false;
+    sceneStack_.emplace_back(scene);
+    cleanupOutgoing_ = false;
+    setNextScene(scene);
+    if (handOverHook_) handOverHook_(scene, runningScene_.get(), SceneChange::Push);
+}
+
+void Director::popScene() {
+    if (sceneStack_.empty()) return;
+    sceneStack_.pop_back();
+    if (sceneStack_.empty()) {
+        end();
+        return;
+    }
+    cleanupOutgoing_ = true;
+    setNextScene(sceneStack_.back().get());
+}
+
+void Director::popToRootScene() {
+    if (sceneStack_.size() <= 1) return;
+    // The scenes in between are not running (they were covered); they go now.
+    for (std::size_t i = 1; i < sceneStack_.size(); ++i)
+        if (sceneStack_[i] != runningScene_) sceneStack_[i]->cleanup();
+    sceneStack_.resize(1);
+    cleanupOutgoing_ = true;
+    setNextScene(sceneStack_.front().get());
+}
+
+void Director::end() { endRequested_ = true; }
+
+void Director::setNextScene(Scene* scene) {
+    // An earlier request of this frame is dropped (released, never run).
+    nextScene_ = scene;
+}
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() { paused_ = false; }
+
+void Director::swapScenes() {
+    if (endRequested_) {
+        endNow();
+        return;
+    }
+    if (!nextScene_) return;
+    RefPtr<Scene> incoming = std::move(nextScene_);
+    nextScene_ = RefPtr<Scene>();
+    if (incoming == runningScene_) return;  // a push taken back in the same frame
+    RefPtr<Scene> outgoing = runningScene_;
+    const bool outgoingIsTransition = outgoing && outgoing->isTransition();
+    const bool incomingIsTransition = incoming->isTransition();
+    if (outgoing && !incomingIsTransition && outgoing->isRunning()) {
+        outgoing->onExit();
+        if (cleanupOutgoing_) outgoing->cleanup();
+    }
+    cleanupOutgoing_ = false;
+    runningScene_ = incoming;
+    if (!outgoingIsTransition) {
+        incoming->onEnter();
+        incoming->onEnterTransitionDidFinish();
+    }
+    touchDispatcher_->setEnabled(!incomingIsTransition);
+    if (!incomingIsTransition) emitSceneEvent(incoming.get());
+    // `outgoing` goes here; a replaced scene nobody else holds is freed with all its nodes.
+}
+
+void Director::endNow() {
+    endRequested_ = false;
+    ended_ = true;
+    nextScene_ = RefPtr<Scene>();
+    RefPtr<Scene> outgoing = std::move(runningScene_);
+    runningScene_ = RefPtr<Scene>();
+    if (outgoing && outgoing->isRunning()) outgoing->onExit();
+    if (outgoing) outgoing->cleanup();
+    for (RefPtr<Scene>& scene : sceneStack_)
+        if (scene != outgoing) scene->cleanup();
+    sceneStack_.clear();
+    touchDispatcher_->setEnabled(true);
+}
+
+void Director::emitSceneEvent(Scene* scene) {
+    const Node* named = scene;
+    for (Node* child : scene->children()) {
+        if (dynamic_cast<Layer*>(child)) {
+            named = child;
+            break;
+        }
+    }
+    EventLog::shared().emit("scene", {{"class", demangledTypeName(typeid(*named))}});
+}
+
+// [SECTION] Screen
+
+void Director::setFrameSize(Size pixels) {
+    screen_.setFrameSize(pixels);
+    applyViewToRenderer();
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    screen_.setDesignResolutionSize(width, height, policy);
+    applyViewToRenderer();
+}
+
+float Director::contentScale() const { return std::max(screen_.scaleX(), screen_.scaleY()); }
+
+void Director::setRenderer(Renderer* renderer) {
+    renderer_ = renderer;
+    applyViewToRenderer();
+}
+
+void Director::applyViewToRenderer() {
+    if (renderer_) renderer_->setView(screen_.scaleX(), screen_.viewportOrigin());
+}
+
+// [SECTION] Input
+
+void Director::queueTouchDown(int id, Vec2 viewPixels) {
+    input_.push({InputEvent::Kind::TouchDown, id, viewPixels, {}});
+}
+
+void Director::queueTouchMove(int id, Vec2 viewPixels) {
+    input_.push({InputEvent::Kind::TouchMove, id, viewPixels, {}});
+}
+
+void Director::queueTouchUp(int id, Vec2 viewPixels) {
+    input_.push({InputEvent::Kind::TouchUp, id, viewPixels, {}});
+}
+
+void Director::queueTouchCancel(int id) { input_.push({InputEvent::Kind::TouchCancel, id, {}, {}}); }
+
+void Director::queueBackKey() { input_.push({InputEvent::Kind::BackKey, 0, {}, {}}); }
+
+void Director::queueMenuKey() { input_.push({InputEvent::Kind::MenuKey, 0, {}, {}}); }
+
+void Director::queueLifecycle(LifecycleEvent event) {
+    input_.push({InputEvent::Kind::Lifecycle, 0, {}, event});
+}
+
+void Director::deliverInput() {
+    if (input_.empty()) return;
+    input_.takeAll(delivering_);
+    for (const InputEvent& event : delivering_) {
+        switch (event.kind) {
+            case InputEvent::Kind::BackKey: backKeyDispatcher_->dispatchBackKey(); break;
+            case InputEvent::Kind::MenuKey: backKeyDispatcher_->dispatchMenuKey(); break;
+            case InputEvent::Kind::Lifecycle:
+                if (lifecycleHandler_) lifecycleHandler_(event.lifecycle);
+                break;
+            default: deliverTouch(event); break;
+        }
+    }
+    delivering_.clear();
+}
+
+RefPtr<Touch>* Director::findTouch(int id) {
+    for (RefPtr<Touch>& touch : activeTouches_)
+        if (touch->id() == id) return &touch;
+    return nullptr;
+}
+
+void Director::deliverTouch(const InputEvent& event) {
+    const Vec2 point = screen_.viewToPoint(event.viewPosition);
+    RefPtr<Touch>* active = findTouch(event.touchId);
+    if (event.kind == InputEvent::Kind::TouchDown && active) {
+        // A finger cannot go down twice: the old touch is cancelled first.
+        InputEvent cancel = event;
+        cancel.kind = InputEvent::Kind::TouchCancel;
+        deliverTouch(cancel);
+        active = nullptr;
+    }
+    if (event.kind != InputEvent::Kind::TouchDown && !active) return;  // not down: nothing to move or lift
+    RefPtr<Touch> touch = active ? *active : RefPtr<Touch>(Touch::create(event.touchId, point, event.viewPosition));
+    if (event.kind == InputEvent::Kind::TouchMove || event.kind == InputEvent::Kind::TouchUp)
+        touch->moveTo(point, event.viewPosition);
+    touchBatch_.assign(1, touch.get());
+    switch (event.kind) {
+        case InputEvent::Kind::TouchDown:
+            activeTouches_.push_back(touch);
+            touchDispatcher_->touchesBegan(touchBatch_);
+            break;
+        case InputEvent::Kind::TouchMove: touchDispatcher_->touchesMoved(touchBatch_); break;
+        case InputEvent::Kind::TouchUp:
+        case InputEvent::Kind::TouchCancel:
+            std::erase(activeTouches_, touch);
+            if (event.kind == InputEvent::Kind::TouchUp)
+                touchDispatcher_->touchesEnded(touchBatch_);
+            else
+                touchDispatcher_->touchesCancelled(touchBatch_);
+            break;
+        default: break;
+    }
+    touchBatch_.clear();
+}
+
+// [SECTION] Frame
+
+void Director::mainLoop(float dt) {
+    if (ended_) {
+        AutoreleasePool::shared().drain();
+        return;
+    }
+    totalTime_ += dt;
+    ++frameCount_;
+    EventLog::shared().setClock(totalTime_, frameCount_);
+    // Calls from the host run first, as input does, on this (the main) thread.
+    HostBridge::shared().pumpNativeCalls();
+    deliverInput();
+    if (!paused_) scheduler_->update(dt);
+    swapScenes();
+    if (renderer_ && runningScene_) renderer_->drawFrame(runningScene_.get());
+    AutoreleasePool::shared().drain();
+}
+
+void Director::reset() {
+    endRequested_ = false;
+    nextScene_ = RefPtr<Scene>();
+    if (runningScene_ && runningScene_->isRunning()) runningScene_->onExit();
+    if (runningScene_) runningScene_->cleanup();
+    for (RefPtr<Scene>& scene : sceneStack_) scene->cleanup();
+    runningScene_ = RefPtr<Scene>();
+    sceneStack_.clear();
+    activeTouches_.clear();
+    input_.clear();
+    scheduler_->unscheduleAll();
+    scheduler_->setTimeScale(1);
+    actionManager_->removeAll();
+    touchDispatcher_->removeAllDelegates();
+    touchDispatcher_->setEnabled(true);
+    backKeyDispatcher_->removeAllDelegates();
+    paused_ = ended_ = cleanupOutgoing_ = false;
+    handOverHook_ = nullptr;
+    lifecycleHandler_ = nullptr;
+    renderer_ = nullptr;
+    screen_ = ScreenFit();
+    totalTime_ = 0;
+    frameCount_ = 0;
+    EventLog::shared().setClock(0, 0);
+    // Freeing objects may hand new ones to the pool; a few rounds empty it.
+    for (int round = 0; round < 8 && AutoreleasePool::shared().size() > 0; ++round)
+        AutoreleasePool::shared().drain();
+}
+
+} // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/scene/Layer.h"
+
+#include "platform/base/Create.h"
+#include "platform/director/Director.h"
+#include "platform/input/BackKeyDispatcher.h"
+#include "platform/input/TouchDispatcher.h"
+
+namespace platform {
+
+Layer* Layer::create() { return createAutoreleased<Layer>(); }
+
+Layer::~Layer() {
+    // Normally done on exit; a layer freed while registered must not be called afterwards.
+    if (touchRegistered_) Director::shared().touchDispatcher()->removeDelegate(this);
+    if (keypadRegistered_) Director::shared().backKeyDispatcher()->removeDelegate(this);
+}
+
+bool Layer::init() {
+    if (!Node::init()) return false;
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::shared().winSize());
+    return true;
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+    if (touchEnabled_ == enabled) return;
+    touchEnabled_ = enabled;
+    if (!isRunning()) return;
+    if (enabled) {
+        registerWithTouchDispatcher();
+        touchRegistered_ = true;
+    } else {
+        unregisterTouches();
+    }
+}
+
+void Layer::setTouchMode(TouchMode mode) {
+    if (touchMode_ == mode) return;
+    touchMode_ = mode;
+    if (touchEnabled_ && isRunning()) {
+        // Register again in the new role.
+        unregisterTouches();
+        registerWithTouchDispatcher();
+        touchRegistered_ = true;
+    }
+}
+
+void Layer::setTouchPriority(int priority) {
+    touchPriority_ = priority;
+    if (touchRegistered_) Director::shared().touchDispatcher()->setPriority(priority, this);
+}
+
+void Layer::registerWithTouchDispatcher() {
+    TouchDispatcher* dispatcher = Director::shared().touchDispatcher();
+    if (touchMode_ == TouchMode::OneByOne)
+        dispatcher->addTargetedDelegate(this, touchPriority_, true);
+    else
+        dispatcher->addStandardDelegate(this, touchPriority_);
+}
+
+void Layer::unregisterTouches() {
+    Director::shared().touchDispatcher()->removeDelegate(this);
+    touchRegistered_ = false;
+}
+
+void Layer::setKeypadEnabled(bool enabled) {
+    if (keypadEnabled_ == enabled) return;
+    keypadEnabled_ = enabled;
+    if (!isRunning()) return;
+    if (enabled)
+        registerKeypad();
+    else
+        unregisterKeypad();
+}
+
+void Layer::registerKeypad() {
+    Director::shared().backKeyDispatcher()->addDelegate(this);
+    keypadRegistered_ = true;
+}
+
+void Layer::unregisterKeypad() {
+    Director::shared().backKeyDispatcher()->removeDelegate(this);
+    keypadRegistered_ = false;
+}
+
+void Layer::onEnter() {
+    if (touchEnabled_ && !touchRegistered_) {
+        registerWithTouchDispatcher();
+        touchRegistered_ = true;
+    }
+    if (keypadEnabled_ && !keypadRegistered_) registerKeypad();
+    Node::onEnter();
+}
+
+void Layer::onExit() {
+    if (touchRegistered_) unregisterTouches();
+    if (keypadRegistered_) unregisterKeypad();
+    Node::onExit();
+}
+
+} // namespace platform

@@ -1,0 +1,394 @@
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/actions/ActionManager.h"
+#include "platform/base/Create.h"
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/input/Touch.h"
+#include "platform/render/GridDrawing.h"
+#include "platform/scheduler/Scheduler.h"
+
+namespace platform {
+
+namespace {
+std::uint64_t nextOrderOfArrival = 0;
+
+Scheduler& scheduler() { return *Director::shared().scheduler(); }
+ActionManager& actionManager() { return *Director::shared().actionManager(); }
+
+// The children as they are now, each retained until the list is done with: a child's onEnter or
+// onExit may add or remove nodes.
+class ChildrenSnapshot {
+public:
+    explicit ChildrenSnapshot(const std::vector<Node*>& children) : nodes_(children) {
+        for (Node* node : nodes_) node->retain();
+    }
+    ~ChildrenSnapshot() {
+        for (Node* node : nodes_) node->release();
+    }
+    const std::vector<Node*>& nodes() const { return nodes_; }
+
+private:
+    std::vector<Node*> nodes_;
+};
+} // namespace
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+    // A node's timers never outlive it (the action manager retains the nodes it runs actions on).
+    scheduler().unscheduleAllForTarget(this);
+}
+
+bool Node::init() { return true; }
+
+// [SECTION] Tree
+
+void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0); }
+
+void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : -1); }
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child) {
+        Log::error("addChild: the child is null");
+        return;
+    }
+    if (child->parent_ || child == this) {
+        Log::error("addChild: the node already has a parent (remove it first)");
+        return;
+    }
+    child->retain();
+    child->tag_ = tag;
+    child->zOrder_ = zOrder;
+    insertChildSorted(child);
+    child->parent_ = this;
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChildSorted(Node* child) {
+    child->orderOfArrival_ = ++nextOrderOfArrival;
+    // After every child of a lower or equal z-order: ties keep the order of arrival.
+    auto position = std::upper_bound(children_.begin(), children_.end(), child->zOrder_,
+                                     [](int z, const Node* other) { return z < other->zOrder_; });
+    children_.insert(position, child);
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    auto found = std::find(children_.begin(), children_.end(), child);
+    if (found == children_.end()) return;
+    children_.erase(found);
+    child->zOrder_ = zOrder;
+    insertChildSorted(child);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    if (running_ && child->running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    // The exit hooks may have moved the child already.
+    auto found = std::find(children_.begin(), children_.end(), child);
+    if (found == children_.end()) return;
+    children_.erase(found);
+    child->parent_ = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = childByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty()) detachChild(children_.back(), cleanup);
+}
+
+Node* Node::childByTag(int tag) const {
+    for (Node* child : children_)
+        if (child->tag_ == tag) return child;
+    return nullptr;
+}
+
+// [SECTION] Transform
+
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+    markTransformDirty();
+}
+
+void Node::setScale(float scale) {
+    scaleX_ = scaleY_ = scale;
+    markTransformDirty();
+}
+
+void Node::setScaleX(float scaleX) {
+    scaleX_ = scaleX;
+    markTransformDirty();
+}
+
+void Node::setScaleY(float scaleY) {
+    scaleY_ = scaleY;
+    markTransformDirty();
+}
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewX(float degrees) {
+    skewX_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewY(float degrees) {
+    skewY_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(Vec2 anchor) {
+    anchorPoint_ = anchor;
+    updateAnchorPointInPoints();
+}
+
+void Node::setContentSize(Size size) {
+    contentSize_ = size;
+    updateAnchorPointInPoints();
+}
+
+void Node::updateAnchorPointInPoints() {
+    anchorPointInPoints_ = {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+    markTransformDirty();
+}
+
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchorPointForPosition_ = ignore;
+    markTransformDirty();
+}
+
+const AffineTransform& Node::nodeToParentTransform() const {
+    if (!transformDirty_) return transform_;
+    constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+    const float radians = rotation_ * kRadiansPerDegree;
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const float tanX = skewX_ == 0 ? 0 : std::tan(skewX_ * kRadiansPerDegree);
+    const float tanY = skewY_ == 0 ? 0 : std::tan(skewY_ * kRadiansPerDegree);
+    // Rotation (clockwise) after skew after scale, about the anchor point.
+    AffineTransform t;
+    t.a = (cosine + sine * tanY) * scaleX_;
+    t.b = (cosine * tanY - sine) * scaleX_;
+    t.c = (cosine * tanX + sine) * scaleY_;
+    t.d = (cosine - sine * tanX) * scaleY_;
+    Vec2 place = position_;
+    if (ignoreAnchorPointForPosition_) place += anchorPointInPoints_;
+    const Vec2 ap = anchorPointInPoints_;
+    t.tx = place.x - (t.a * ap.x + t.c * ap.y);
+    t.ty = place.y - (t.b * ap.x + t.d * ap.y);
+    transform_ = t;
+    transformDirty_ = false;
+    return transform_;
+}
+
+AffineTransform Node::parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform().concat(t);
+    return t;
+}
+
+AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
+    return convertToNodeSpace(worldPoint) - anchorPointInPoints_;
+}
+
+Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
+    return convertToWorldSpace(nodePoint + anchorPointInPoints_);
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->location()); }
+
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    return convertToNodeSpaceAR(touch->location());
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+// [SECTION] Look
+
+void Node::setVisible(bool visible) { visible_ = visible; }
+
+void Node::setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+
+std::uint8_t Node::displayedOpacity() const {
+    unsigned value = opacity_;
+    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) value = value * p->opacity_ / 255;
+    return static_cast<std::uint8_t>(value);
+}
+
+void Node::setColor(Color3B color) { color_ = color; }
+
+Color3B Node::displayedColor() const {
+    unsigned r = color_.r, g = color_.g, b = color_.b;
+    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
+        r = r * p->color_.r / 255;
+        g = g * p->color_.g / 255;
+        b = b * p->color_.b / 255;
+    }
+    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+}
+
+// [SECTION] Life
+
+void Node::onEnter() {
+    running_ = true;
+    ChildrenSnapshot snapshot(children_);
+    for (Node* child : snapshot.nodes())
+        if (child->parent_ == this && !child->running_) child->onEnter();
+    resumeSchedulerAndActions();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    ChildrenSnapshot snapshot(children_);
+    for (Node* child : snapshot.nodes())
+        if (child->parent_ == this) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    running_ = false;
+    ChildrenSnapshot snapshot(children_);
+    for (Node* child : snapshot.nodes())
+        if (child->parent_ == this && child->running_) child->onExit();
+}
+
+void Node::onExitTransitionDidStart() {
+    ChildrenSnapshot snapshot(children_);
+    for (Node* child : snapshot.nodes())
+        if (child->parent_ == this) child->onExitTransitionDidStart();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
+}
+
+// [SECTION] Actions
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        Log::error("runAction: the action is null");
+        return nullptr;
+    }
+    actionManager().addAction(action, this, schedulerPaused_);
+    return action;
+}
+
+void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) {
+    if (action) actionManager().removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
+
+Action* Node::actionByTag(int tag) const { return actionManager().actionByTag(tag, const_cast<Node*>(this)); }
+
+unsigned Node::numberOfRunningActions() const {
+    return actionManager().numberOfRunningActionsInTarget(const_cast<Node*>(this));
+}
+
+// [SECTION] Timers
+
+void Node::schedule(SelectorTimer selector) { schedule(selector, 0, kRepeatForever, 0); }
+
+void Node::schedule(SelectorTimer selector, float interval) { schedule(selector, interval, kRepeatForever, 0); }
+
+void Node::schedule(SelectorTimer selector, float interval, unsigned repeat, float delay) {
+    scheduler().schedule(selector, this, interval, repeat, delay, schedulerPaused_);
+}
+
+void Node::scheduleOnce(SelectorTimer selector, float delay) { schedule(selector, 0, 0, delay); }
+
+void Node::unschedule(SelectorTimer selector) { scheduler().unschedule(selector, this); }
+
+void Node::unscheduleAllSelectors() { scheduler().unscheduleAllForTarget(this); }
+
+bool Node::isScheduled(SelectorTimer selector) const { return scheduler().isScheduled(selector, this); }
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler().scheduleUpdate(this, priority, schedulerPaused_);
+}
+
+void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+
+void Node::update(float dt) { (void)dt; }
+
+void Node::pauseSchedulerAndActions() {
+    schedulerPaused_ = true;
+    scheduler().pauseTarget(this);
+    actionManager().pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    schedulerPaused_ = false;
+    scheduler().resumeTarget(this);
+    actionManager().resumeTarget(this);
+}
+
+// [SECTION] Drawing
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!visible_) return;
+    // Under a grid effect the renderer draws the subtree into a picture and shows it deformed.
+    if (drawThroughActiveGrid(*this, renderer, parentToWorld)) return;
+    const AffineTransform toWorld = parentToWorld.concat(nodeToParentTransform());
+    std::size_t i = 0;
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, toWorld);
+    draw(renderer, toWorld);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld);
+}
+
+void Node::draw(Renderer& renderer, const AffineTransform& toWorld) {
+    // A plain node draws nothing.
+    (void)renderer;
+    (void)toWorld;
+}
+
+} // namespace platform

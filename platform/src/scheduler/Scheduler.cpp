@@ -1,0 +1,344 @@
+#include "platform/scheduler/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/actions/ActionManager.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+namespace {
+// A run that is due within this many seconds counts as due: sums of float frame steps land a hair
+// short of the interval they are meant to reach.
+constexpr double kDueTolerance = 1e-5;
+}
+
+struct Scheduler::Timer {
+    SelectorTimer selector = nullptr;
+    std::string key;  // timers of owners that are not nodes
+    std::shared_ptr<Callback> callback;  // shared: a running call-back survives its timer's removal
+    double interval = 0;
+    double elapsed = 0;        // towards the next run (the delay first, while it is pending)
+    double sinceLastRun = 0;   // handed to the call-back
+    double delay = 0;
+    unsigned remaining = 0;    // runs left after the next one (kRepeatForever: no end)
+    bool delayPending = false;
+    bool removed = false;
+    std::uint64_t serial = 0;  // the update during which it was scheduled (it skips that one)
+};
+
+struct Scheduler::Entry {
+    const void* target = nullptr;
+    Ref* ref = nullptr;  // the target as a Ref, for selector timers (retained during a call-back)
+    std::vector<Timer> timers;
+    bool paused = false;
+    bool removed = false;
+    bool hasUpdate = false;
+};
+
+struct Scheduler::UpdateEntry {
+    Node* node = nullptr;
+    Entry* entry = nullptr;
+    int priority = 0;
+    bool removed = false;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+// [SECTION] Entries
+
+Scheduler::Entry* Scheduler::entryFor(const void* target) const {
+    auto found = entryByTarget_.find(target);
+    return found == entryByTarget_.end() ? nullptr : found->second;
+}
+
+Scheduler::Entry& Scheduler::entryCreating(const void* target, bool paused) {
+    if (Entry* existing = entryFor(target)) return *existing;
+    auto entry = std::make_unique<Entry>();
+    entry->target = target;
+    entry->paused = paused;
+    Entry* raw = entry.get();
+    entries_.push_back(std::move(entry));
+    entryByTarget_[target] = raw;
+    return *raw;
+}
+
+Scheduler::Timer* Scheduler::findTimer(Entry& entry, SelectorTimer selector, const std::string* key) const {
+    for (Timer& timer : entry.timers) {
+        if (timer.removed) continue;
+        if (key ? (!timer.selector && timer.key == *key) : (timer.selector == selector)) return &timer;
+    }
+    return nullptr;
+}
+
+void Scheduler::addTimer(Entry& entry, Timer timer, float interval, unsigned repeat, float delay) {
+    timer.interval = std::max(0.0f, interval);
+    timer.delay = std::max(0.0f, delay);
+    timer.delayPending = delay > 0;
+    timer.remaining = repeat;
+    timer.serial = updating_ ? updateSerial_ : 0;
+    entry.timers.push_back(std::move(timer));
+}
+
+void Scheduler::removeTimer(Entry& entry, Timer& timer) {
+    (void)entry;
+    timer.removed = true;
+    timer.callback = nullptr;
+    needsCompaction_ = true;
+    if (!updating_) compact();
+}
+
+// [SECTION] Scheduling
+
+void Scheduler::schedule(SelectorTimer selector, Ref* target, float interval, unsigned repeat, float delay,
+                         bool paused) {
+    if (!selector || !target) return;
+    Entry& entry = entryCreating(target, paused);
+    entry.ref = target;
+    if (Timer* existing = findTimer(entry, selector, nullptr)) {
+        existing->interval = std::max(0.0f, interval);
+        return;
+    }
+    Timer timer;
+    timer.selector = selector;
+    addTimer(entry, std::move(timer), interval, repeat, delay);
+}
+
+void Scheduler::schedule(SelectorTimer selector, Ref* target, float interval, bool paused) {
+    schedule(selector, target, interval, kRepeatForever, 0, paused);
+}
+
+void Scheduler::unschedule(SelectorTimer selector, Ref* target) {
+    Entry* entry = entryFor(target);
+    if (!entry) return;
+    if (Timer* timer = findTimer(*entry, selector, nullptr)) removeTimer(*entry, *timer);
+}
+
+bool Scheduler::isScheduled(SelectorTimer selector, const Ref* target) const {
+    Entry* entry = entryFor(target);
+    return entry && findTimer(*entry, selector, nullptr);
+}
+
+void Scheduler::schedule(Callback callback, const void* owner, const std::string& key, float interval,
+                         unsigned repeat, float delay, bool paused) {
+    if (!callback || !owner) return;
+    Entry& entry = entryCreating(owner, paused);
+    if (Timer* existing = findTimer(entry, nullptr, &key)) {
+        existing->interval = std::max(0.0f, interval);
+        return;
+    }
+    Timer timer;
+    timer.key = key;
+    timer.callback = std::make_shared<Callback>(std::move(callback));
+    addTimer(entry, std::move(timer), interval, repeat, delay);
+}
+
+void Scheduler::unschedule(const std::string& key, const void* owner) {
+    Entry* entry = entryFor(owner);
+    if (!entry) return;
+    if (Timer* timer = findTimer(*entry, nullptr, &key)) removeTimer(*entry, *timer);
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* owner) const {
+    Entry* entry = entryFor(owner);
+    return entry && findTimer(*entry, nullptr, &key);
+}
+
+// [SECTION] Per-frame steps
+
+void Scheduler::scheduleUpdate(Node* node, int priority, bool paused) {
+    if (!node) return;
+    Entry& entry = entryCreating(node, paused);
+    if (entry.hasUpdate) return;
+    entry.hasUpdate = true;
+    UpdateEntry update{node, &entry, priority, false};
+    // After every entry of a lower or equal priority: ties run in the order they were scheduled.
+    auto position = std::upper_bound(updates_.begin(), updates_.end(), priority,
+                                     [](int p, const UpdateEntry& u) { return p < u.priority; });
+    if (updating_) {
+        // Inserting would shift the entries being run; the new step joins at the end of this update.
+        pendingUpdates_.push_back(update);
+        return;
+    }
+    updates_.insert(position, update);
+}
+
+void Scheduler::unscheduleUpdate(Node* node) {
+    Entry* entry = entryFor(node);
+    if (!entry || !entry->hasUpdate) return;
+    entry->hasUpdate = false;
+    for (UpdateEntry& update : updates_)
+        if (update.entry == entry) update.removed = true;
+    std::erase_if(pendingUpdates_, [entry](const UpdateEntry& u) { return u.entry == entry; });
+    needsCompaction_ = true;
+    if (!updating_) compact();
+}
+
+bool Scheduler::isUpdateScheduled(const Node* node) const {
+    Entry* entry = entryFor(node);
+    return entry && entry->hasUpdate;
+}
+
+// [SECTION] Removal and pausing
+
+void Scheduler::releaseEntry(Entry& entry) {
+    for (Timer& timer : entry.timers) {
+        timer.removed = true;
+        timer.callback = nullptr;
+    }
+    for (UpdateEntry& update : updates_)
+        if (update.entry == &entry) update.removed = true;
+    std::erase_if(pendingUpdates_, [&entry](const UpdateEntry& u) { return u.entry == &entry; });
+    entry.hasUpdate = false;
+    entry.removed = true;
+    // A new object may take the address at once; it gets a fresh entry.
+    entryByTarget_.erase(entry.target);
+    needsCompaction_ = true;
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    Entry* entry = entryFor(target);
+    if (!entry) return;
+    releaseEntry(*entry);
+    if (!updating_) compact();
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto& entry : entries_)
+        if (!entry->removed) releaseEntry(*entry);
+    if (!updating_) compact();
+}
+
+void Scheduler::pauseTarget(const void* target) {
+    if (Entry* entry = entryFor(target)) entry->paused = true;
+}
+
+void Scheduler::resumeTarget(const void* target) {
+    if (Entry* entry = entryFor(target)) entry->paused = false;
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    Entry* entry = entryFor(target);
+    return entry && entry->paused;
+}
+
+std::size_t Scheduler::timerCount() const {
+    std::size_t count = 0;
+    for (const auto& entry : entries_)
+        for (const Timer& timer : entry->timers)
+            if (!timer.removed) ++count;
+    return count;
+}
+
+// [SECTION] Update
+
+void Scheduler::update(float dt) {
+    dt *= timeScale_;
+    const bool outermost = !updating_;
+    updating_ = true;
+    ++updateSerial_;
+    if (actionManager_) actionManager_->update(dt);
+    runUpdates(dt);
+    runTimers(dt);
+    if (!outermost) return;
+    updating_ = false;
+    for (const UpdateEntry& update : pendingUpdates_) {
+        auto position = std::upper_bound(updates_.begin(), updates_.end(), update.priority,
+                                         [](int p, const UpdateEntry& u) { return p < u.priority; });
+        updates_.insert(position, update);
+    }
+    pendingUpdates_.clear();
+    compact();
+}
+
+void Scheduler::runUpdates(float dt) {
+    const std::size_t count = updates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const UpdateEntry& update = updates_[i];
+        if (update.removed || update.entry->paused) continue;
+        Node* node = update.node;
+        node->retain();
+        node->update(dt);
+        node->release();
+    }
+}
+
+void Scheduler::runTimers(float dt) {
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) tickEntry(i, dt);
+}
+
+void Scheduler::tickEntry(std::size_t entryIndex, float dt) {
+    Entry& entry = *entries_[entryIndex];
+    const std::size_t count = entry.timers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entry.removed || entry.paused) return;
+        if (tickTimer(entry, i, dt)) fire(entry, i);
+    }
+}
+
+bool Scheduler::tickTimer(Entry& entry, std::size_t timerIndex, float dt) {
+    Timer& timer = entry.timers[timerIndex];
+    if (timer.removed || timer.serial == updateSerial_) return false;
+    timer.elapsed += dt;
+    timer.sinceLastRun += dt;
+    if (timer.delayPending) {
+        if (timer.elapsed + kDueTolerance < timer.delay) return false;
+        timer.elapsed -= timer.delay;
+        timer.delayPending = false;
+    } else {
+        if (timer.interval > 0 && timer.elapsed + kDueTolerance < timer.interval) return false;
+        timer.elapsed -= timer.interval;
+    }
+    // Runs missed in a long frame are dropped: at most one run per frame.
+    if (timer.interval <= 0)
+        timer.elapsed = 0;
+    else if (timer.elapsed + kDueTolerance >= timer.interval)
+        timer.elapsed = std::fmod(timer.elapsed, timer.interval);
+    if (timer.elapsed < 0) timer.elapsed = 0;
+    return true;
+}
+
+void Scheduler::fire(Entry& entry, std::size_t timerIndex) {
+    Timer& timer = entry.timers[timerIndex];
+    const float sinceLastRun = static_cast<float>(timer.sinceLastRun);
+    timer.sinceLastRun = 0;
+    if (timer.remaining == 0) {
+        // The last run: removed before the call-back, so the call-back may schedule the selector anew.
+        timer.removed = true;
+        needsCompaction_ = true;
+    } else if (timer.remaining != kRepeatForever) {
+        --timer.remaining;
+    }
+    if (timer.selector) {
+        Ref* target = entry.ref;
+        SelectorTimer selector = timer.selector;
+        target->retain();
+        (target->*selector)(sinceLastRun);
+        target->release();
+        return;
+    }
+    // The call-back may unschedule itself or add timers (moving this one): hold it.
+    std::shared_ptr<Callback> callback = timer.callback;
+    (*callback)(sinceLastRun);
+}
+
+void Scheduler::compact() {
+    if (!needsCompaction_) return;
+    needsCompaction_ = false;
+    std::erase_if(updates_, [](const UpdateEntry& u) { return u.removed; });
+    for (auto& entry : entries_)
+        std::erase_if(entry->timers, [](const Timer& t) { return t.removed; });
+    std::erase_if(entries_, [this](const std::unique_ptr<Entry>& entry) {
+        const bool idle = entry->timers.empty() && !entry->hasUpdate && !entry->paused;
+        if (entry->removed) return true;
+        if (!idle) return false;
+        entryByTarget_.erase(entry->target);
+        return true;
+    });
+}
+
+} // namespace platform
