@@ -1,5 +1,6 @@
 #include "TiqBeganMenu2.h"
 
+#include "platform/base/RefPtr.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
 
@@ -29,10 +30,11 @@ void TiqBeganMenu2::touchMoved(platform::Touch* touch) {
 
 void TiqBeganMenu2::touchEnded(platform::Touch* touch) {
     upX_ = touch->location().x;
-    platform::MenuItem* item = selectedItem();
+    // Kept alive through its call-back, which may take it out of the menu.
+    platform::RefPtr<platform::MenuItem> item(selectedItem());
     selectItem(nullptr);
     setState(State::Waiting);
-    if (item && shouldActivate(downX_, moveX_, upX_)) item->activate();
+    if (item && item->parent() == this && shouldActivate(downX_, moveX_, upX_)) item->activate();
 }
 
 void TiqBeganMenu2::touchCancelled(platform::Touch*) {

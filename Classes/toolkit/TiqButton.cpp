@@ -46,29 +46,3 @@ bool TiqButton::fetchEnable() const { return isEnabled(); }
 void TiqButton::applyTouchEnabled(bool enabled) { setTouchEnabled(enabled); }
 
 bool TiqButton::fetchTouchEnable() const { return isTouchEnabled(); }
-
-void TiqButton::alignItemsHorizontallyWithPadding(float padding) {
-    const auto& items = children();
-    if (items.empty()) return;
-    float total = padding * static_cast<float>(items.size() - 1);
-    for (const platform::Node* item : items) total += item->contentSize().width * item->scaleX();
-    float x = -total / 2;
-    for (platform::Node* item : items) {
-        float width = item->contentSize().width * item->scaleX();
-        item->setPosition(x + width / 2, 0);
-        x += width + padding;
-    }
-}
-
-void TiqButton::alignItemsVerticallyWithPadding(float padding) {
-    const auto& items = children();
-    if (items.empty()) return;
-    float total = padding * static_cast<float>(items.size() - 1);
-    for (const platform::Node* item : items) total += item->contentSize().height * item->scaleY();
-    float y = total / 2;
-    for (platform::Node* item : items) {
-        float height = item->contentSize().height * item->scaleY();
-        item->setPosition(0, y - height / 2);
-        y -= height + padding;
-    }
-}

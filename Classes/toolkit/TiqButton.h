@@ -39,13 +39,9 @@ public:
     bool fetchEnable() const;
     void applyTouchEnabled(bool enabled);
     bool fetchTouchEnable() const;
-
-    // Lays the items out in a row centred on the menu's origin, `padding` apart (scaled widths), y = 0.
-    void alignItemsHorizontallyWithPadding(float padding);
-    void alignItemsHorizontally() { alignItemsHorizontallyWithPadding(5); }
-    // Lays the items out in a column from the top, centred on the origin, `padding` apart, x = 0.
-    void alignItemsVerticallyWithPadding(float padding);
-    void alignItemsVertically() { alignItemsVerticallyWithPadding(5); }
+    // Layout (the menu's own): alignItemsHorizontally[WithPadding] lays the items out in a row
+    // centred on the origin, scaled widths `padding` apart (5 by default), every y = 0;
+    // alignItemsVertically[WithPadding] in a column from the top, every x = 0.
 
 protected:
     // Builds a menu of the given items; null when the menu cannot be initialised.

@@ -1,5 +1,7 @@
 #include "TiqScrollingMenu.h"
 
+#include "platform/base/RefPtr.h"
+
 int scroll_check = 0;
 
 bool TiqScrollingMenu::touchBegan(platform::Touch* touch) {
@@ -23,10 +25,11 @@ void TiqScrollingMenu::touchEnded(platform::Touch*) {
     // After a drag the strip moved instead: no activation (the item keeps its selected look).
     if (scroll_check == 0) {
         scroll_check = 1;
-        platform::MenuItem* item = selectedItem();
+        // Kept alive through its call-back, which may take it out of the menu.
+        platform::RefPtr<platform::MenuItem> item(selectedItem());
         selectItem(nullptr);
         setState(State::Waiting);
-        if (item) item->activate();
+        if (item && item->parent() == this) item->activate();
         return;
     }
     setState(State::Waiting);
