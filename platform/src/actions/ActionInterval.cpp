@@ -2,7 +2,7 @@
 
 namespace platform {
 
-bool ActionInterval::isDone() const { return elapsed_ >= duration_; }
+bool ActionInterval::isDone() const { return hasReached(elapsed_, duration_); }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -14,10 +14,10 @@ void ActionInterval::step(float dt) {
     update(progressAt(elapsed_));
 }
 
-float ActionInterval::progressAt(float elapsedSeconds) const {
-    if (duration_ <= 0 || elapsedSeconds >= duration_) return 1;
+float ActionInterval::progressAt(double elapsedSeconds) const {
+    if (duration_ <= 0 || hasReached(elapsedSeconds, duration_)) return 1;
     if (elapsedSeconds <= 0) return 0;
-    return elapsedSeconds / duration_;
+    return static_cast<float>(elapsedSeconds / duration_);
 }
 
 } // namespace platform

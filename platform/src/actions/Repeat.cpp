@@ -33,7 +33,7 @@ void Repeat::update(float t) {
     const float length = inner_->duration();
     const float now = t * duration_;
     while (completed_ < times_) {
-        bool runEnds = t >= 1 || now >= length * static_cast<float>(completed_ + 1);
+        bool runEnds = t >= 1 || hasReached(now, length * static_cast<float>(completed_ + 1));
         if (!runEnds) break;
         inner_->update(1);
         if (runId_ != run) return;

@@ -57,7 +57,9 @@ void Sequence::step(float dt) {
     unsigned run = runId_;
     ActionInterval::step(dt);
     // The endless child was reached in this step: give it the time left over.
-    if (inEndlessChild_ && runId_ == run && elapsed_ > duration_) children_[endlessIndex_]->step(elapsed_ - duration_);
+    if (inEndlessChild_ && runId_ == run && elapsed_ > duration_) {
+        children_[endlessIndex_]->step(static_cast<float>(elapsed_ - duration_));
+    }
 }
 
 bool Sequence::isDone() const { return !isEndless() && ActionInterval::isDone(); }
@@ -75,7 +77,7 @@ bool Sequence::finishChildrenBefore(float now, bool atEnd) {
     while (current_ < children_.size() && current_ != endlessIndex_) {
         FiniteTimeAction* child = children_[current_].get();
         float end = starts_[current_] + child->duration();
-        if (!atEnd && now < end) break;
+        if (!atEnd && !hasReached(now, end)) break;
         if (!currentStarted_ && !startCurrentChild()) return false;
         child->update(1);
         if (runId_ != run) return false;

@@ -24,8 +24,11 @@ Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(0) 
             Log::warnOnce("Spawn.null", "Spawn: a null action in the list was skipped");
             continue;
         }
+        auto* interval = dynamic_cast<ActionInterval*>(action);
+        bool endless = interval && interval->isEndless();
         children_.emplace_back(action);
-        if (isEndlessChild(children_.size() - 1)) {
+        endless_.push_back(endless ? 1 : 0);
+        if (endless) {
             hasEndless_ = true;
         } else {
             longest = std::max(longest, action->duration());
@@ -33,11 +36,6 @@ Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(0) 
     }
     finished_.assign(children_.size(), 0);
     setDuration(longest);
-}
-
-bool Spawn::isEndlessChild(std::size_t index) const {
-    auto* interval = dynamic_cast<ActionInterval*>(children_[index].get());
-    return interval && interval->isEndless();
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -65,7 +63,7 @@ void Spawn::step(float dt) {
     ActionInterval::step(dt);
     if (!hasEndless_) return;
     for (std::size_t i = 0; i < children_.size() && runId_ == run; ++i) {
-        if (isEndlessChild(i)) children_[i]->step(dt);
+        if (endless_[i]) children_[i]->step(dt);
     }
 }
 
@@ -75,9 +73,9 @@ void Spawn::update(float t) {
     float now = t * duration_;
     for (std::size_t i = 0; i < children_.size(); ++i) {
         FiniteTimeAction* child = children_[i].get();
-        if (finished_[i] || isEndlessChild(i)) continue;
+        if (finished_[i] || endless_[i]) continue;
         float length = child->duration();
-        if (t >= 1 || now >= length) {
+        if (t >= 1 || hasReached(now, length)) {
             child->update(1);
             if (runId_ != run) return;
             child->stop();

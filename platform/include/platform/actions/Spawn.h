@@ -33,10 +33,10 @@ protected:
     explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
 
 private:
-    bool isEndlessChild(std::size_t index) const;
-
     std::vector<RefPtr<FiniteTimeAction>> children_;
-    std::vector<char> finished_;      // per child; char, not bool, for plain element access
+    // Per child; char, not bool, for plain element access.
+    std::vector<char> finished_;
+    std::vector<char> endless_;
     bool hasEndless_ = false;
 };
 
