@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <unistd.h>
 
@@ -234,6 +235,53 @@ TEST_F(SdlAudioBackendTest, MusicPlaysPausesResumesRewindsAndStops) {
         backend_->stopMusic(true);
         EXPECT_LT(backend_->musicSeconds(), 0.0);  // released
     }
+}
+
+// Sets SDL_AUDIODRIVER for one test and puts back what was there.
+class AudioDriverSetting {
+public:
+    explicit AudioDriverSetting(const char* driver) {
+        const char* now = std::getenv("SDL_AUDIODRIVER");
+        if (now) saved_ = now;
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    ~AudioDriverSetting() {
+        if (saved_)
+            ::setenv("SDL_AUDIODRIVER", saved_->c_str(), 1);
+        else
+            ::unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST(AudioDeviceTest, NoDeviceMeansTheSilentBackendAndOneInfoLine) {
+    AudioDriverSetting driver("no-such-driver");
+    LogCapture log;
+
+    AudioEngine::shared().openDevice(false);
+
+    EXPECT_STREQ(AudioEngine::shared().backend().name(), "silent");
+    auto lines = log.at(platform::LogLevel::Info);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no sound device"), std::string::npos);
+    EXPECT_NE(AudioEngine::shared().playEffect("anything.ogg"), 0u);
+    AudioEngine::shared().reset();
+}
+
+TEST(AudioDeviceTest, MutedOpensNoDevice) {
+    AudioDriverSetting driver("dummy");
+    LogCapture log;
+
+    AudioEngine::shared().openDevice(true);
+
+    EXPECT_STREQ(AudioEngine::shared().backend().name(), "silent");
+    EXPECT_EQ(log.countContaining("muted"), 1u);
+    EXPECT_NE(SdlAudioBackend::open(), nullptr);  // the device is free: muting did not take it
+    AudioEngine::shared().openDevice(false);
+    EXPECT_STREQ(AudioEngine::shared().backend().name(), "sdl");
+    AudioEngine::shared().reset();
 }
 
 TEST_F(SdlAudioBackendTest, OnlyOneDeviceOpensAtATime) {
