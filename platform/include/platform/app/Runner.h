@@ -6,6 +6,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/RunOptions.h"
+#include "platform/host/DesktopHost.h"
 
 namespace platform {
 
@@ -26,6 +27,7 @@ public:
         std::string version;
         std::string defaultAssetsDir;  // the generated pack
         DelegateFactory makeDelegate;
+        DesktopHostClasses hostClasses;  // where the desktop host answers (the app's class paths)
     };
 
     // Parses the command line, runs, and returns the exit status.

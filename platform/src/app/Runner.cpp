@@ -1,0 +1,251 @@
+#include "platform/app/Runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/Script.h"
+#include "platform/app/ScriptPlayer.h"
+#include "platform/assets/AssetLocator.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/EventLog.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/director/Director.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/Language.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/WindowRenderer.h"
+#include "platform/storage/SettingsStore.h"
+#include "WindowInput.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr double kDefaultHeadlessSeconds = 10.0;
+constexpr float kLongestWindowStep = 0.1f;  // a stalled frame never jumps the game further than this
+
+bool displayPresent() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tamboree";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tamboree";
+    return (fs::temp_directory_path() / "tamboree").string();
+}
+
+} // namespace
+
+struct Runner::Window {
+    SDL_Window* sdl = nullptr;
+    WindowInput input;
+    ~Window() {
+        if (sdl) SDL_DestroyWindow(sdl);
+    }
+};
+
+int Runner::main(int argc, const char* const* argv, const Program& program) {
+    const CommandLine::Result parsed = CommandLine::parse(argc, argv, program.version);
+    if (parsed.exitStatus >= 0) {
+        (parsed.exitStatus == 0 ? std::cout : std::cerr) << parsed.message << '\n';
+        return parsed.exitStatus;
+    }
+    Runner runner(parsed.options, program);
+    return runner.run();
+}
+
+Runner::Runner(RunOptions options, Program program) : options_(std::move(options)), program_(std::move(program)) {
+    if (!options_.headless && !displayPresent()) options_.headless = true;
+}
+
+Runner::~Runner() { tearDown(); }
+
+int Runner::usageError(const std::string& message) {
+    std::cerr << "tamboree: " << message << '\n';
+    return 2;
+}
+
+int Runner::run() {
+    // Read the script first: a bad script must fail before anything is opened or written.
+    Script::Result script;
+    if (!options_.scriptFile.empty()) {
+        script = Script::parseFile(options_.scriptFile);
+        if (!script.ok()) return usageError(script.error);
+    }
+    if (!setUpServices()) return 2;
+    if (!openDisplay()) return 2;
+    if (!launch()) return 2;
+
+    int status = 0;
+    if (!options_.scriptFile.empty()) {
+        ScriptPlayer player(options_.scriptFile, {[this] { frame(kHeadlessStep); },
+                                                  [this](const std::string& path) {
+                                                      return renderer_ && renderer_->saveFramePng(path);
+                                                  },
+                                                  [](const std::string& method, const std::optional<std::string>& arg) {
+                                                      std::vector<std::string> args;
+                                                      if (arg) args.push_back(*arg);
+                                                      HostBridge::shared().queueNativeCall(method, std::move(args));
+                                                  }});
+        status = player.play(script.commands);
+        if (status != 0) std::cerr << "tamboree: " << player.message() << '\n';
+    } else if (options_.headless) {
+        status = runHeadlessSeconds(options_.seconds.value_or(kDefaultHeadlessSeconds));
+    } else {
+        status = runWindow();
+    }
+    tearDown();
+    return status;
+}
+
+bool Runner::setUpServices() {
+    std::string assets = options_.assetsDir.empty() ? program_.defaultAssetsDir : options_.assetsDir;
+    std::error_code error;
+    if (!fs::is_directory(assets, error)) {
+        usageError("--assets: cannot read the asset folder '" + assets + "'" +
+                   (options_.assetsDir.empty() ? " (run scripts/play or scripts/generate-assets to make it)" : ""));
+        return false;
+    }
+    const std::string data = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+    fs::create_directories(data, error);
+    if (!fs::is_directory(data, error)) {
+        usageError("--data: cannot create the writable folder '" + data + "'");
+        return false;
+    }
+    if (!options_.eventsFile.empty()) {
+        if (options_.eventsFile == "-") {
+            EventLog::shared().setStream(&std::cout);
+        } else {
+            eventsFile_ = std::make_unique<std::ofstream>(options_.eventsFile, std::ios::trunc);
+            if (!*eventsFile_) {
+                usageError("--events: cannot write the event log '" + options_.eventsFile + "'");
+                return false;
+            }
+            EventLog::shared().setStream(eventsFile_.get());
+        }
+    }
+    AssetLocator::shared().setSearchPaths({fs::absolute(assets).string()});
+    AssetLocator::shared().setWritablePath(fs::absolute(data).string());
+    SettingsStore::shared().open(fs::absolute(data).string());
+    const auto clockSeed = static_cast<std::uint32_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    Random::seed(options_.seed.value_or(clockSeed));
+    // Headless runs are for tests and scripts: they stay silent and open no device.
+    AudioEngine::shared().openDevice(options_.mute || options_.headless);
+    if (!options_.lang.empty()) Language::setOverrideCode(options_.lang);
+    DesktopHost::Settings host;
+    host.classes = program_.hostClasses;
+    host.writablePath = fs::absolute(data).string();
+    host.bannerScale = options_.banner;
+    HostBridge::shared().setHost(std::make_unique<DesktopHost>(host));
+    return true;
+}
+
+bool Runner::openDisplay() {
+    Director& director = Director::shared();
+    director.setFrameSize(Size(static_cast<float>(options_.frameWidth), static_cast<float>(options_.frameHeight)));
+    if (options_.headless) {
+        renderer_ = OffscreenRenderer::create(options_.frameWidth, options_.frameHeight);
+        if (!renderer_) {
+            usageError("cannot make an off-screen surface of " + std::to_string(options_.frameWidth) + "x" +
+                       std::to_string(options_.frameHeight));
+            return false;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            usageError(std::string("cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        window_ = std::make_unique<Window>();
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_->sdl = SDL_CreateWindow("Tamboree", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options_.frameWidth, options_.frameHeight, flags);
+        if (window_->sdl) renderer_ = WindowRenderer::create(window_->sdl, true);
+        if (!renderer_) {
+            usageError(std::string("cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        const Size pixels = renderer_->pixelSize();
+        director.setFrameSize(pixels);
+    }
+    director.setRenderer(renderer_.get());
+    director.setLifecycleHandler([this](LifecycleEvent event) {
+        if (!delegate_) return;
+        if (event == LifecycleEvent::Background) delegate_->applicationDidEnterBackground();
+        if (event == LifecycleEvent::Foreground) delegate_->applicationWillEnterForeground();
+    });
+    return true;
+}
+
+bool Runner::launch() {
+    if (!program_.makeDelegate) return true;
+    delegate_ = program_.makeDelegate();
+    if (delegate_ && !delegate_->applicationDidFinishLaunching()) {
+        usageError("the application refused to launch");
+        return false;
+    }
+    return true;
+}
+
+void Runner::frame(float dt) {
+    if (window_) pumpWindowEvents();
+    HostBridge::shared().pumpNativeCalls();
+    Director::shared().mainLoop(dt);
+}
+
+int Runner::runHeadlessSeconds(double seconds) {
+    const long count = std::lround(seconds / kHeadlessStep);
+    for (long i = 0; i < count && !Director::shared().hasEnded(); ++i) frame(kHeadlessStep);
+    return 0;
+}
+
+int Runner::runWindow() {
+    auto last = std::chrono::steady_clock::now();
+    while (!quitRequested_ && !Director::shared().hasEnded()) {
+        const auto now = std::chrono::steady_clock::now();
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestWindowStep);
+        last = now;
+        frame(dt);
+        // Vsync paces most drivers; this keeps software drivers near 60 frames a second too.
+        const auto spent = std::chrono::steady_clock::now() - now;
+        const auto budget = std::chrono::microseconds(16667);
+        if (spent < budget)
+            SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+    }
+    return 0;
+}
+
+void Runner::pumpWindowEvents() {
+    const WindowInput::Outcome outcome = window_->input.pump(window_->sdl, Director::shared());
+    if (outcome.quit) quitRequested_ = true;
+    if (outcome.resized && renderer_) Director::shared().setFrameSize(renderer_->pixelSize());
+}
+
+void Runner::tearDown() {
+    if (!renderer_ && !delegate_ && !window_) return;
+    Director::shared().reset();
+    delegate_.reset();
+    AutoreleasePool::shared().drain();
+    SettingsStore::shared().flush();
+    AudioEngine::shared().reset();
+    HostBridge::shared().reset();
+    EventLog::shared().setStream(nullptr);
+    renderer_.reset();
+    window_.reset();
+}
+
+} // namespace platform

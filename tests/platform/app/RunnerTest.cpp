@@ -1,0 +1,190 @@
+#include "platform/app/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/Create.h"
+#include "platform/director/Director.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/scene/Scene.h"
+
+namespace fs = std::filesystem;
+using platform::Runner;
+
+namespace {
+
+// What the probe saw, kept outside the layer so the test can read it after the run.
+struct ProbeLog {
+    int touchesBegan = 0;
+    int touchesEnded = 0;
+    int backKeys = 0;
+    int backgrounds = 0;
+    int foregrounds = 0;
+    platform::Vec2 lastTouch;
+};
+ProbeLog probe;
+
+} // namespace
+
+// At global scope: the script names the layer's class as the program spells it.
+class RunnerProbeLayer : public platform::Layer {
+public:
+    bool init() override {
+        if (!Layer::init()) return false;
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        auto* backdrop = platform::LayerColor::create({40, 120, 200, 255});
+        addChild(backdrop);
+        return true;
+    }
+    void touchesBegan(const std::vector<platform::Touch*>& touches) override {
+        probe.touchesBegan += static_cast<int>(touches.size());
+        probe.lastTouch = touches.front()->location();
+    }
+    void touchesEnded(const std::vector<platform::Touch*>& touches) override {
+        probe.touchesEnded += static_cast<int>(touches.size());
+    }
+    void keyBackClicked() override { ++probe.backKeys; }
+};
+
+namespace {
+
+class ProbeApp : public platform::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        auto& director = platform::Director::shared();
+        director.setDesignResolutionSize(480, 320, platform::ResolutionPolicy::NoBorder);
+        auto* scene = platform::Scene::create();
+        scene->addChild(platform::createAutoreleased<RunnerProbeLayer>());
+        director.runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { ++probe.backgrounds; }
+    void applicationWillEnterForeground() override { ++probe.foregrounds; }
+};
+
+class RunnerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        probe = {};
+        root = fs::temp_directory_path() / ("tamboree-runner-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "assets");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        const fs::path path = root / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    int runWith(std::vector<std::string> args) {
+        std::vector<std::string> all = {"tamboree", "--headless", "--assets", (root / "assets").string(),
+                                        "--data", (root / "data").string(), "--seed", "7"};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<const char*> argv;
+        for (const auto& a : all) argv.push_back(a.c_str());
+        Runner::Program program{"test", "", [] { return std::make_unique<ProbeApp>(); }, {}};
+        return Runner::main(static_cast<int>(argv.size()), argv.data(), program);
+    }
+
+    std::vector<nlohmann::json> readEvents(const std::string& path) {
+        std::ifstream in(path);
+        std::vector<nlohmann::json> events;
+        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+        return events;
+    }
+
+    fs::path root;
+};
+
+} // namespace
+
+TEST_F(RunnerTest, ScriptDrivesTouchesKeysLifecycleDumpAndScreenshot) {
+    const std::string shot = (root / "shot.png").string();
+    const std::string dump = (root / "tree.json").string();
+    const std::string script = write("play.txt",
+                                     "wait 0.5\n"
+                                     "tap 512 384\n"
+                                     "drag 100 100 900 100 0.25\n"
+                                     "back\n"
+                                     "background\nforeground\n"
+                                     "screenshot " + shot + "\n"
+                                     "dump " + dump + "\n"
+                                     "expect scene RunnerProbeLayer\n");
+    const std::string events = (root / "events.jsonl").string();
+    ASSERT_EQ(runWith({"--script", script, "--events", events}), 0);
+
+    EXPECT_EQ(probe.touchesBegan, 2);
+    EXPECT_EQ(probe.touchesEnded, 2);
+    EXPECT_EQ(probe.backKeys, 1);
+    EXPECT_EQ(probe.backgrounds, 1);
+    EXPECT_EQ(probe.foregrounds, 1);
+    EXPECT_NEAR(probe.lastTouch.x, 100 * 480 / 1024.0, 0.5) << "reference units map onto points";
+    EXPECT_NEAR(probe.lastTouch.y, 100 * 320 / 768.0, 0.5);
+
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr) << "the screenshot decodes";
+    EXPECT_EQ(picture->w, 960);
+    EXPECT_EQ(picture->h, 640);
+    SDL_FreeSurface(picture);
+
+    std::ifstream dumpFile(dump);
+    const auto tree = nlohmann::json::parse(dumpFile);
+    for (const char* key : {"t", "frame", "window", "scene"}) EXPECT_TRUE(tree.contains(key)) << key;
+    EXPECT_EQ(tree["scene"]["children"][0]["class"], "RunnerProbeLayer");
+    // wait 0.5 (30) + tap (2) + drag 0.25 (down, 15 moves, up) + back + background + foreground.
+    EXPECT_EQ(tree["frame"], 30 + 2 + 17 + 1 + 2);
+    EXPECT_NEAR(tree["t"].get<double>(), 52 / 60.0, 1e-3);
+
+    const auto lines = readEvents(events);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) {
+        EXPECT_TRUE(line.contains("t") && line.contains("frame") && line.contains("type")) << line.dump();
+    }
+    EXPECT_EQ(lines.front()["type"], "scene");
+    EXPECT_EQ(lines.front()["class"], "RunnerProbeLayer");
+}
+
+TEST_F(RunnerTest, FailedExpectationExitsOneNamingTheLine) {
+    testing::internal::CaptureStderr();
+    const std::string script = write("expect.txt", "wait 0.1\nexpect scene HelloWorld\nwait 5\n");
+    EXPECT_EQ(runWith({"--script", script}), 1);
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("expect.txt:2: expected scene HelloWorld, but RunnerProbeLayer runs"), std::string::npos) << error;
+}
+
+TEST_F(RunnerTest, ScriptErrorExitsTwoBeforeAnythingIsWritten) {
+    testing::internal::CaptureStderr();
+    const std::string script = write("bad.txt", "wait 1\ntap 1 two\n");
+    const std::string events = (root / "never.jsonl").string();
+    EXPECT_EQ(runWith({"--script", script, "--events", events}), 2);
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("bad.txt:2:"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(events)) << "nothing half written";
+    EXPECT_FALSE(fs::exists(root / "data")) << "nothing half written";
+}
+
+TEST_F(RunnerTest, UnwritableScreenshotIsAScriptError) {
+    testing::internal::CaptureStderr();
+    const std::string script = write("shot.txt", "screenshot /no/such/dir/x.png\n");
+    EXPECT_EQ(runWith({"--script", script}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("shot.txt:1: cannot write the screenshot"),
+              std::string::npos);
+}
+
+TEST_F(RunnerTest, MissingAssetFolderIsNamed) {
+    testing::internal::CaptureStderr();
+    fs::remove_all(root / "assets");
+    EXPECT_EQ(runWith({"--seconds", "0.1"}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("--assets"), std::string::npos);
+}
