@@ -3,7 +3,7 @@
 #include <string>
 
 // The native methods the host calls on its bridge class "AndroidJNI" (on the main thread). They are
-// registered with the platform's host bridge at launch, under the bridge class's path.
+// registered with the platform's host bridge at launch, by method name.
 class AndroidJNI {
 public:
     // Registers the four native methods below with the host bridge.

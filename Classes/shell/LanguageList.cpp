@@ -1,6 +1,10 @@
 #include "shell/LanguageList.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/host/Language.h"
 
 const std::array<const char*, LanguageList::kCount>& LanguageList::codes() {
     static const std::array<const char*, kCount> list = {
@@ -15,4 +19,9 @@ int LanguageList::valueOf(std::string_view code) {
     const auto& list = codes();
     auto found = std::find_if(list.begin(), list.end(), [code](const char* entry) { return code == entry; });
     return found == list.end() ? kEnglishValue : static_cast<int>(found - list.begin());
+}
+
+void LanguageList::install() {
+    const auto& list = codes();
+    platform::Language::setCodeList(std::vector<std::string>(list.begin(), list.end()), kEnglishValue);
 }

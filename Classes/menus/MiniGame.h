@@ -1,0 +1,165 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "menus/GameId.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Selectors.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+class Label;
+class Scene;
+class Touch;
+}  // namespace platform
+class SettingButtons;
+class TiqButton;
+class TiqImage;
+class TiqLayer;
+
+// The frame every mini-game shares, as the base of its game layer: the scene factory, the settings
+// overlay, the drifting clouds, the spoken praise and encouragement, the hidden level board and its
+// buttons, the corner shortcuts and the Back key to the game hub. A game derives from
+// MiniGame<platform::Layer> (MiniGameLayer), or from MiniGame<XTLayer> when it needs gestures, and
+// gives its own values:
+//
+//   class RabbitGame : public MiniGameLayer {
+//   public:
+//       static platform::Scene* scene() { return sceneOf<RabbitGame>(); }
+//       bool init() override;   // builds the scene; calls addSettingsOverlay(), addCornerShortcuts(...)
+//   };
+//
+// and wires its factory in GameRegistry.cpp. Positions are reference units unless said otherwise.
+template <class Base>
+class MiniGame : public Base {
+public:
+    // [SECTION] Scene factory
+    // A new scene holding one new layer of the game; when the layer's creation fails it is released
+    // and the scene stays empty. The game's constructor must be public.
+    template <class Game>
+    static platform::Scene* sceneOf();
+    template <class Game>
+    static Game* createLayer();
+
+    // [SECTION] Settings overlay (tag 9999, z-order 500)
+    SettingButtons* addSettingsOverlay();
+    SettingButtons* settingsOverlay() const;
+    // Makes the overlay invisible (when play ends).
+    void fun_Hide_Settings();
+
+    // [SECTION] Clouds
+    // Five sprites from the pattern ("Fish_clouds%d.png", %d = 1..5), scaled to the reference layout,
+    // each flying for ever from (-500, 619 + r1) to (2000, 619 + r3) in 30 + r2 seconds, with r1, r3 in
+    // [0, 113) and r2 in [0, 30] drawn once per cloud.
+    std::array<TiqImage*, 5> addClouds(const char* pattern, int z);
+
+    // [SECTION] Voices
+    // One voice of the list picked by a random value modulo its length; its effect id.
+    static std::uint32_t playRandomVoice(std::initializer_list<const char*> voices);
+    // The same, first stopping the voice whose id is kept in lastVoiceId (which gets the new one), so
+    // that voices never overlap.
+    static void playRandomVoiceReplacing(std::initializer_list<const char*> voices, std::uint32_t& lastVoiceId);
+    // Praise under the lock: nothing while a praise voice played less than 5 s ago, else one random
+    // voice of the list. True when it played.
+    bool playPraiseLocked(std::initializer_list<const char*> voices);
+    bool playEncouragementLocked(std::initializer_list<const char*> voices);
+    void ResetAppriciationSound(float dt);
+    void ResetDepriciationSound(float dt);
+    bool isPraiseLocked() const { return praiseLock_; }
+    bool isEncouragementLocked() const { return encouragementLock_; }
+
+    // [SECTION] Level board
+    // A board layer (z-order 50 in the game layer) parked far outside the window at
+    // (1000000, parkedY) until showBoard.
+    TiqLayer* createBoard(float parkedY = kParkedPlace);
+    // The full-window dimming picture, inert, taking the touches around the board (z 50 in it).
+    TiqButton* addBoardDimmer(platform::Node* board, const char* file);
+    // A picture centred at the place, scaled to the reference layout (z 51).
+    TiqImage* addBoardPicture(platform::Node* board, const char* file, float x, float y);
+    // The board's title (z 52).
+    platform::Label* addBoardTitle(platform::Node* board, const std::string& text, const std::string& font,
+                                   float size, float x, float y);
+    // A button picture scaled to the reference layout in its own menu at the place (z 53); a tap calls
+    // the game's method.
+    TiqButton* addBoardButton(platform::Node* board, const char* file, float x, float y,
+                              platform::SelectorMenu callback);
+    template <class Game>
+    TiqButton* addBoardButton(platform::Node* board, const char* file, float x, float y,
+                              void (Game::*callback)(platform::Ref*)) {
+        return addBoardButton(board, file, x, y, platform::menuSelector(callback));
+    }
+    static void showBoard(platform::Node* board);
+    // Moves a node far outside the window ((1000000, parkedY) reference units).
+    static void park(platform::Node* node, float parkedY = kParkedPlace);
+    // A button that must not be offered: parked and disabled. offerButton brings it back.
+    static void parkButton(TiqButton* button);
+    static void offerButton(TiqButton* button, float x, float y);
+
+    // [SECTION] Ways out
+    // "Main_other button.ogg" (or ".mp3").
+    static void playButtonClick(bool mp3 = false);
+    static void presentHub();
+    static void presentTitle();
+    // A fresh scene of the game at once; nothing when the game is not built yet.
+    static void presentGame(GameId game);
+    // Stops every effect and goes to a fresh game hub at once.
+    void keyBackClicked() override;
+
+    // [SECTION] Corner shortcuts
+    // "menu.png" at (60, 660) and, unless the game has no next link, "next.png" at (60, 590); scale 0.4,
+    // z-order 10. A hit leads through the tile fade of `fadeSeconds` to the hub or to `next`.
+    void addCornerShortcuts(std::optional<GameId> next, float fadeSeconds, bool withNextShortcut = true);
+    // Tests the shortcuts at a point of the game layer's space; on a hit: the pulse, the click and the
+    // scene change (a next game not built yet goes nowhere). True on a hit.
+    bool touchCornerShortcuts(platform::Vec2 point);
+    TiqImage* menuShortcut() const { return menuShortcut_; }
+    TiqImage* nextShortcut() const { return nextShortcut_; }
+
+    // [SECTION] Reference layout
+    float refU() const;
+    float refV() const;
+    float refS() const { return (refU() + refV()) / 2; }
+    platform::Vec2 refPoint(float x, float y) const { return {x * refU(), y * refV()}; }
+
+    static constexpr float kParkedPlace = 1000000;
+    static constexpr float kVoiceLockSeconds = 5.0f;
+    static constexpr int kBoardZ = 50;
+
+private:
+    TiqImage* addShortcut(const char* file, float y);
+    void pulse(TiqImage* shortcut);
+
+    bool praiseLock_ = false;
+    bool encouragementLock_ = false;
+    TiqImage* menuShortcut_ = nullptr;
+    TiqImage* nextShortcut_ = nullptr;
+    std::optional<GameId> nextGame_;
+    float shortcutFadeSeconds_ = 2.0f;
+};
+
+using MiniGameLayer = MiniGame<platform::Layer>;
+
+template <class Base>
+template <class Game>
+Game* MiniGame<Base>::createLayer() {
+    auto* layer = new Game();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    layer->release();
+    return nullptr;
+}
+
+template <class Base>
+template <class Game>
+platform::Scene* MiniGame<Base>::sceneOf() {
+    platform::Scene* scene = platform::Scene::create();
+    if (Game* layer = createLayer<Game>()) scene->addChild(layer);
+    return scene;
+}

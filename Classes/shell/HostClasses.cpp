@@ -1,0 +1,3 @@
+#include "shell/HostClasses.h"
+
+const char* HostClasses::activity() { return TAMBOREE_ACTIVITY_CLASS; }
