@@ -44,9 +44,9 @@ void AudioEngine::install(std::unique_ptr<AudioBackend> backend) {
     backend_->setEffectsVolume(effectsVolume_);
 }
 
-void AudioEngine::openDevice(bool muted) {
-    if (muted) {
-        Log::info("audio: muted, no sound device opened");
+void AudioEngine::openDevice(bool silent) {
+    if (silent) {
+        Log::info("audio: silent run (muted or headless), no sound device opened");
         install(nullptr);
         return;
     }

@@ -277,7 +277,7 @@ TEST(AudioDeviceTest, MutedOpensNoDevice) {
     AudioEngine::shared().openDevice(true);
 
     EXPECT_STREQ(AudioEngine::shared().backend().name(), "silent");
-    EXPECT_EQ(log.countContaining("muted"), 1u);
+    EXPECT_EQ(log.countContaining("no sound device opened"), 1u);
     EXPECT_NE(SdlAudioBackend::open(), nullptr);  // the device is free: muting did not take it
     AudioEngine::shared().openDevice(false);
     EXPECT_STREQ(AudioEngine::shared().backend().name(), "sdl");

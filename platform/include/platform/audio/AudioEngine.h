@@ -27,9 +27,9 @@ public:
     // Replaces the back end (the old one is stopped and destroyed); the current volumes are handed
     // to the new one. nullptr installs the silent back end.
     void install(std::unique_ptr<AudioBackend> backend);
-    // Opens the sound device and installs it; when muted, or when no device can be opened, installs
-    // the silent back end instead (one info line says why).
-    void openDevice(bool muted);
+    // Opens the sound device and installs it; when `silent` (--mute, headless runs), or when no
+    // device can be opened, installs the silent back end instead (one info line says why).
+    void openDevice(bool silent);
     AudioBackend& backend() { return *backend_; }
 
     // Maps an asset name to a full path ("" when there is no such file). Empty: the asset search paths.
@@ -39,7 +39,7 @@ public:
     // Effect ids keep increasing.
     void reset();
 
-    // [Music]
+    // [Music] One track: preloading or playing another file replaces it (a playing one stops).
     void preloadMusic(const std::string& file);
     void playMusic(const std::string& file, bool loop = false);
     void stopMusic(bool releaseData = false);
