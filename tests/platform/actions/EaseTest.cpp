@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ActionTestSupport.h"
+#include "platform/actions/EaseBackIn.h"
+#include "platform/actions/EaseBackInOut.h"
+#include "platform/actions/EaseBackOut.h"
+#include "platform/actions/EaseBounceIn.h"
+#include "platform/actions/EaseBounceInOut.h"
+#include "platform/actions/EaseBounceOut.h"
+#include "platform/actions/EaseCurves.h"
+#include "platform/actions/EaseElasticIn.h"
+#include "platform/actions/EaseElasticInOut.h"
+#include "platform/actions/EaseElasticOut.h"
+#include "platform/actions/EaseExponentialIn.h"
+#include "platform/actions/EaseExponentialInOut.h"
+#include "platform/actions/EaseExponentialOut.h"
+#include "platform/actions/EaseIn.h"
+#include "platform/actions/EaseInOut.h"
+#include "platform/actions/EaseOut.h"
+#include "platform/actions/EaseSineIn.h"
+#include "platform/actions/EaseSineInOut.h"
+#include "platform/actions/EaseSineOut.h"
+#include "platform/actions/MoveBy.h"
+#include "platform/actions/MoveTo.h"
+
+using namespace platform;
+using actions_test::ActionsTest;
+using actions_test::kFrame;
+
+namespace {
+
+enum class Shape {
+    SlowStart,       // below the straight line in the first half, never outside [0, 1]
+    SlowEnd,         // above the straight line in the second half, never outside [0, 1]
+    SlowBothEnds,    // below then above, symmetric about (0.5, 0.5)
+    DipsBelowZero,   // back in: goes below 0 early on
+    OvershootsOne,   // back out: goes above 1 late on
+    DipsAndOvershoots,
+    Oscillates,      // elastic: crosses its end value back and forth
+    Bounces,         // within [0, 1], with several local minima (the bounces)
+};
+
+struct EaseCase {
+    const char* name;
+    std::function<float(float)> curve;
+    Shape shape;
+};
+
+std::vector<float> sample(const std::function<float(float)>& curve, int count = 1000) {
+    std::vector<float> values;
+    for (int i = 0; i <= count; ++i) values.push_back(curve(float(i) / float(count)));
+    return values;
+}
+
+int localMinima(const std::vector<float>& v) {
+    int minima = 0;
+    for (std::size_t i = 1; i + 1 < v.size(); ++i) {
+        if (v[i] < v[i - 1] && v[i] <= v[i + 1]) ++minima;
+    }
+    return minima;
+}
+
+int crossingsOf(const std::vector<float>& v, float level) {
+    int crossings = 0;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if ((v[i - 1] - level) * (v[i] - level) < 0) ++crossings;
+    }
+    return crossings;
+}
+
+const std::vector<EaseCase>& easeCases() {
+    static const std::vector<EaseCase> cases = {
+        {"rateIn 2", [](float t) { return ease::rateIn(t, 2); }, Shape::SlowStart},
+        {"rateOut 2", [](float t) { return ease::rateOut(t, 2); }, Shape::SlowEnd},
+        {"rateInOut 3", [](float t) { return ease::rateInOut(t, 3); }, Shape::SlowBothEnds},
+        {"exponentialIn", ease::exponentialIn, Shape::SlowStart},
+        {"exponentialOut", ease::exponentialOut, Shape::SlowEnd},
+        {"exponentialInOut", ease::exponentialInOut, Shape::SlowBothEnds},
+        {"sineIn", ease::sineIn, Shape::SlowStart},
+        {"sineOut", ease::sineOut, Shape::SlowEnd},
+        {"sineInOut", ease::sineInOut, Shape::SlowBothEnds},
+        {"backIn", ease::backIn, Shape::DipsBelowZero},
+        {"backOut", ease::backOut, Shape::OvershootsOne},
+        {"backInOut", ease::backInOut, Shape::DipsAndOvershoots},
+        {"elasticIn", [](float t) { return ease::elasticIn(t, 0.3f); }, Shape::Oscillates},
+        {"elasticOut", [](float t) { return ease::elasticOut(t, 0.3f); }, Shape::Oscillates},
+        {"elasticInOut", [](float t) { return ease::elasticInOut(t, 0.45f); }, Shape::Oscillates},
+        {"bounceIn", ease::bounceIn, Shape::Bounces},
+        {"bounceOut", ease::bounceOut, Shape::Bounces},
+        {"bounceInOut", ease::bounceInOut, Shape::Bounces},
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST(EaseCurves, EveryCurveStartsAtZeroAndEndsAtOneExactly) {
+    for (const EaseCase& c : easeCases()) {
+        EXPECT_EQ(c.curve(0), 0.0f) << c.name;
+        EXPECT_EQ(c.curve(1), 1.0f) << c.name;
+    }
+}
+
+TEST(EaseCurves, EveryCurveHasItsShape) {
+    for (const EaseCase& c : easeCases()) {
+        SCOPED_TRACE(c.name);
+        const auto v = sample(c.curve);
+        const float lowest = *std::min_element(v.begin(), v.end());
+        const float highest = *std::max_element(v.begin(), v.end());
+        const float quarter = c.curve(0.25f), threeQuarters = c.curve(0.75f);
+        switch (c.shape) {
+        case Shape::SlowStart:
+            EXPECT_LT(quarter, 0.25f);
+            EXPECT_GE(lowest, 0.0f);
+            EXPECT_LE(highest, 1.0f);
+            EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+            break;
+        case Shape::SlowEnd:
+            EXPECT_GT(threeQuarters, 0.75f);
+            EXPECT_GE(lowest, 0.0f);
+            EXPECT_LE(highest, 1.0f);
+            EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+            break;
+        case Shape::SlowBothEnds:
+            EXPECT_LT(quarter, 0.25f);
+            EXPECT_GT(threeQuarters, 0.75f);
+            EXPECT_NEAR(c.curve(0.5f), 0.5f, 1e-5);
+            EXPECT_NEAR(quarter + threeQuarters, 1.0f, 1e-5);
+            EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+            break;
+        case Shape::DipsBelowZero:
+            EXPECT_LT(lowest, -0.05f);
+            EXPECT_LE(highest, 1.0f);
+            break;
+        case Shape::OvershootsOne:
+            EXPECT_GT(highest, 1.05f);
+            EXPECT_GE(lowest, 0.0f);
+            break;
+        case Shape::DipsAndOvershoots:
+            EXPECT_LT(lowest, -0.05f);
+            EXPECT_GT(highest, 1.05f);
+            break;
+        case Shape::Oscillates:
+            EXPECT_GE(crossingsOf(v, 0) + crossingsOf(v, 1), 3) << "swings about its end values";
+            EXPECT_TRUE(lowest < 0 || highest > 1);
+            break;
+        case Shape::Bounces:
+            EXPECT_GE(lowest, 0.0f);
+            EXPECT_LE(highest, 1.0f);
+            EXPECT_GE(localMinima(v) + localMinima(sample([&](float t) { return -c.curve(t); })), 3);
+            break;
+        }
+    }
+}
+
+TEST(EaseCurves, ElasticPeriodSetsTheSwing) {
+    const auto fast = sample([](float t) { return ease::elasticOut(t, 0.1f); });
+    const auto slow = sample([](float t) { return ease::elasticOut(t, 0.5f); });
+    EXPECT_GT(crossingsOf(fast, 1), crossingsOf(slow, 1));
+}
+
+class EaseActionTest : public ActionsTest {};
+
+TEST_F(EaseActionTest, EasedMoveLandsExactlyAndTakesItsCurveOnTheWay) {
+    struct Case {
+        const char* name;
+        std::function<ActionInterval*(ActionInterval*)> wrap;
+        std::function<float(float)> curve;
+    };
+    const std::vector<Case> cases = {
+        {"EaseIn", [](ActionInterval* a) { return EaseIn::create(a, 2.5f); }, [](float t) { return ease::rateIn(t, 2.5f); }},
+        {"EaseOut", [](ActionInterval* a) { return EaseOut::create(a, 2.5f); }, [](float t) { return ease::rateOut(t, 2.5f); }},
+        {"EaseInOut", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, [](float t) { return ease::rateInOut(t, 2); }},
+        {"EaseExponentialIn", [](ActionInterval* a) { return EaseExponentialIn::create(a); }, ease::exponentialIn},
+        {"EaseExponentialOut", [](ActionInterval* a) { return EaseExponentialOut::create(a); }, ease::exponentialOut},
+        {"EaseExponentialInOut", [](ActionInterval* a) { return EaseExponentialInOut::create(a); }, ease::exponentialInOut},
+        {"EaseSineIn", [](ActionInterval* a) { return EaseSineIn::create(a); }, ease::sineIn},
+        {"EaseSineOut", [](ActionInterval* a) { return EaseSineOut::create(a); }, ease::sineOut},
+        {"EaseSineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, ease::sineInOut},
+        {"EaseBackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, ease::backIn},
+        {"EaseBackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, ease::backOut},
+        {"EaseBackInOut", [](ActionInterval* a) { return EaseBackInOut::create(a); }, ease::backInOut},
+        {"EaseElasticIn", [](ActionInterval* a) { return EaseElasticIn::create(a); }, [](float t) { return ease::elasticIn(t, 0.3f); }},
+        {"EaseElasticOut", [](ActionInterval* a) { return EaseElasticOut::create(a, 0.4f); }, [](float t) { return ease::elasticOut(t, 0.4f); }},
+        {"EaseElasticInOut", [](ActionInterval* a) { return EaseElasticInOut::create(a); }, [](float t) { return ease::elasticInOut(t, 0.3f); }},
+        {"EaseBounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }, ease::bounceIn},
+        {"EaseBounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }, ease::bounceOut},
+        {"EaseBounceInOut", [](ActionInterval* a) { return EaseBounceInOut::create(a); }, ease::bounceInOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto target = makeNode();
+        target->setPosition(100, 0);
+        run(c.wrap(MoveTo::create(1, Vec2(200, 0))), target.get());
+        frames(15);
+        EXPECT_NEAR(target->position().x, 100 + 100 * c.curve(0.25f), 1e-2);
+        frames(45);
+        EXPECT_EQ(target->position(), Vec2(200, 0));
+        EXPECT_EQ(running(target.get()), 0u);
+    }
+}
+
+TEST_F(EaseActionTest, BackOutOvershootsTheTargetBeforeSettling) {
+    node->setPosition(0, 0);
+    run(EaseBackOut::create(MoveBy::create(1, Vec2(100, 0))));
+    float furthest = 0;
+    for (int i = 0; i < 60; ++i) {
+        manager().update(kFrame);
+        furthest = std::max(furthest, node->position().x);
+    }
+    EXPECT_GT(furthest, 105);
+    EXPECT_EQ(node->position().x, 100);
+}
+
+TEST_F(EaseActionTest, ReverseOfAnEaseUndoesTheMove) {
+    node->setPosition(0, 0);
+    auto* there = EaseSineIn::create(MoveBy::create(0.5f, Vec2(40, 10)));
+    run(there);
+    advance(0.5f);
+    auto* back = there->reverse();
+    ASSERT_NE(back, nullptr);
+    run(back);
+    advance(0.5f);
+    EXPECT_EQ(node->position(), Vec2(0, 0));
+    EXPECT_EQ(EaseSineIn::create(MoveTo::create(1, Vec2()))->reverse(), nullptr);
+    EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
+}
