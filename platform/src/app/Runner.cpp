@@ -237,10 +237,11 @@ void Runner::pumpWindowEvents() {
 
 void Runner::tearDown() {
     if (!renderer_ && !delegate_ && !window_) return;
+    // Flushed while the clock still runs, so the last events carry the time they happened.
+    SettingsStore::shared().flush();
     Director::shared().reset();
     delegate_.reset();
     AutoreleasePool::shared().drain();
-    SettingsStore::shared().flush();
     AudioEngine::shared().reset();
     HostBridge::shared().reset();
     EventLog::shared().setStream(nullptr);
