@@ -20,6 +20,17 @@ std::vector<SdlRenderer*>& liveRenderers() {
     return renderers;
 }
 
+// SDL's software renderer copies an upright rectangle as a rectangle, ignoring a picture turned a
+// quarter inside it (a sprite at 90 or 270 degrees). Such a quad is moved by a hundredth of a pixel
+// so that it is drawn as the two triangles it is.
+void avoidTurnedRectangleShortcut(SDL_Vertex* quad) {
+    const SDL_FPoint edge{quad[1].position.x - quad[0].position.x, quad[1].position.y - quad[0].position.y};
+    const SDL_FPoint uvEdge{quad[1].tex_coord.x - quad[0].tex_coord.x, quad[1].tex_coord.y - quad[0].tex_coord.y};
+    const bool upright = edge.x == 0 || edge.y == 0;
+    const bool turned = (edge.y == 0 && uvEdge.x == 0) || (edge.x == 0 && uvEdge.y == 0);
+    if (upright && turned && (edge.x != 0 || edge.y != 0)) quad[2].position.x += 0.01f;
+}
+
 SDL_BlendMode sdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -28,6 +39,7 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl) {
     installTextMeasurer();
+    Texture::setDestructionHook(&SdlRenderer::forgetTextureEverywhere);
     liveRenderers().push_back(this);
     vertices_.reserve(4096);
     indices_.reserve(6144);
@@ -144,6 +156,7 @@ void SdlRenderer::append(SDL_Texture* texture, const Vertex* vertices, int verte
         vertices_.push_back({{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a},
                              {v.texCoord.x, v.texCoord.y}});
     }
+    if (texture && vertexCount == 4) avoidTurnedRectangleShortcut(&vertices_[base]);
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
     stats_.triangles += indexCount / 3;
 }
