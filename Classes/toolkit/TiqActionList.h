@@ -24,6 +24,7 @@ std::vector<platform::FiniteTimeAction*> tiqActionsUpToNull(Actions... actions) 
         if (!ended) list.push_back(action);
     };
     (take(actions), ...);
+    (void)take;  // an empty list calls it never
     return list;
 }
 

@@ -21,5 +21,6 @@ std::vector<platform::MenuItem*> tiqItemsUpToNull(Items... items) {
         if (!ended) list.push_back(item);
     };
     (take(items), ...);
+    (void)take;  // an empty list calls it never
     return list;
 }
