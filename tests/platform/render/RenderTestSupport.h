@@ -19,6 +19,7 @@
 
 #include "platform/assets/Texture.h"
 #include "platform/assets/TextureCache.h"
+#include "platform/base/Log.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Color.h"
 #include "platform/director/Director.h"
@@ -28,6 +29,7 @@
 namespace render_test {
 
 using platform::Color4B;
+using platform::Size;
 
 // A picture of w x h pixels whose colour is chosen per pixel (x from the left, y from the top).
 template <class ColourAt>
