@@ -132,10 +132,11 @@ void mainscreen::startTitleAnimation() {
     platform::SpriteFrameCache& cache = platform::SpriteFrameCache::shared();
     cache.addSpriteFramesWithFile("Title_pack.plist");
     // "Title1.png" to "Title11.png", the last one held for two more frames, then "Title12.png" for five.
+    auto frameName = [](int number) { return "Title" + std::to_string(number) + ".png"; };
     std::vector<std::string> names;
-    for (int i = 1; i <= 11; ++i) names.push_back("Title" + std::to_string(i) + ".png");
-    names.insert(names.end(), 2, "Title11.png");
-    names.insert(names.end(), 5, "Title12.png");
+    for (int i = 1; i <= 11; ++i) names.push_back(frameName(i));
+    names.insert(names.end(), 2, frameName(11));
+    names.insert(names.end(), 5, frameName(12));
     std::vector<platform::SpriteFrame*> frames;
     for (const std::string& name : names)
         if (platform::SpriteFrame* frame = cache.spriteFrameByName(name)) frames.push_back(frame);
