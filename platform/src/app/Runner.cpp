@@ -20,6 +20,7 @@
 #include "platform/director/Director.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/Language.h"
+#include "platform/host/MessageBox.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/storage/SettingsStore.h"
@@ -179,8 +180,8 @@ bool Runner::openDisplay() {
             usageError(std::string("cannot open a window: ") + SDL_GetError());
             return false;
         }
-        const Size pixels = renderer_->pixelSize();
-        director.setFrameSize(pixels);
+        director.setFrameSize(renderer_->pixelSize());
+        MessageBox::setWindow(window_->sdl);
     }
     director.setRenderer(renderer_.get());
     director.setLifecycleHandler([this](LifecycleEvent event) {
@@ -245,6 +246,7 @@ void Runner::tearDown() {
     AudioEngine::shared().reset();
     HostBridge::shared().reset();
     EventLog::shared().setStream(nullptr);
+    MessageBox::setWindow(nullptr);
     renderer_.reset();
     window_.reset();
 }
