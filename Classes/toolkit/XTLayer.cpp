@@ -60,12 +60,14 @@ bool XTLayer::detectSwipe(float dx, float dy, std::int32_t dt) {
     // A touch lifted in the frame it went down has dt 0; it counts as 1 ms for the speed.
     const double millis = dt > 0 ? dt : 1;
     const float ax = std::fabs(dx), ay = std::fabs(dy);
-    if (ax > ay && std::fabs(dx / window.width * 100.0f) > swipeMinimumDistance_) {
+    // "More than minimum per cent of the window" as a product: dx / W * 100 rounds an exact 30 %
+    // up past 30 in floating point, where 100 |dx| and 30 W compare exactly.
+    if (ax > ay && ax * 100.0f > swipeMinimumDistance_ * window.width) {
         swipeDirection_ = dx < 0 ? XTTouchDirectionRight : XTTouchDirectionLeft;
         xtSwipeGesture(swipeDirection_, ax, static_cast<float>(ax / millis));
         return true;
     }
-    if (ax < ay && std::fabs(dy / window.height * 100.0f) > swipeMinimumDistance_) {
+    if (ax < ay && ay * 100.0f > swipeMinimumDistance_ * window.height) {
         swipeDirection_ = dy < 0 ? XTTouchDirectionUp : XTTouchDirectionDown;
         xtSwipeGesture(swipeDirection_, ay, static_cast<float>(ay / millis));
         return true;
