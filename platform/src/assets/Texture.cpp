@@ -28,7 +28,16 @@ void warnSize(const std::string& name, int w, int h) {
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), name_(std::move(name)), version_(nextVersion()) {}
 
-Texture::~Texture() { SDL_FreeSurface(surface_); }
+namespace {
+Texture::DestructionHook destructionHook = nullptr;
+}  // namespace
+
+void Texture::setDestructionHook(DestructionHook hook) { destructionHook = hook; }
+
+Texture::~Texture() {
+    if (destructionHook) destructionHook(this);
+    SDL_FreeSurface(surface_);
+}
 
 Texture* Texture::createFromPixels(int w, int h, const std::uint8_t* rgba, std::string name) {
     if (!sideIsAcceptable(w) || !sideIsAcceptable(h)) {
@@ -58,7 +67,8 @@ Texture* Texture::createFromSurface(SDL_Surface* takenOver, std::string name) {
         return nullptr;
     }
     SDL_Surface* surface = takenOver;
-    if (takenOver->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Converting also unpacks run-length encoded surfaces, whose pixels cannot be read directly.
+    if (takenOver->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(takenOver)) {
         surface = SDL_ConvertSurfaceFormat(takenOver, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(takenOver);
         if (!surface) {
