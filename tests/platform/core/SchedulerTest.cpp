@@ -169,9 +169,13 @@ TEST(Scheduler, ANodeRemovedByAnotherCallBackDoesNotRunItsDueTimer) {
     int otherRuns = 0;
     other->onFreed = [&] { freed = true; };
     other->onA = [&] { ++otherRuns; };
-    run.probe->onA = [&] { other->removeFromParent(); };
     run.probe->schedule(tickA(), 0.1f);
     other->schedule(tickA(), 0.1f);
+    run.probe->onA = [&] {
+        if (!other) return;
+        other->removeFromParent();
+        other = nullptr;
+    };
     run.stage.frames(12);
     EXPECT_TRUE(freed);
     EXPECT_EQ(otherRuns, 0);
