@@ -12,13 +12,16 @@ BezierBy* BezierBy::create(float duration, const BezierConfig& relative) {
 void BezierBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->position();
+    lastSet_ = start_;
 }
 
 void BezierBy::update(float t) {
     if (!target_) return;
     Vec2 offset = t >= 1 ? config_.endPosition
                          : bezierPoint(Vec2(), config_.controlPoint1, config_.controlPoint2, config_.endPosition, t);
-    target_->setPosition(start_ + offset);
+    if (addsUp_) start_ += target_->position() - lastSet_;
+    lastSet_ = start_ + offset;
+    target_->setPosition(lastSet_);
 }
 
 BezierBy* BezierBy::clone() const { return create(duration_, config_); }

@@ -14,6 +14,7 @@ JumpBy* JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->position();
+    lastSet_ = start_;
 }
 
 // Each hop is the parabola 4h * f * (1 - f) over the hop's own progress f, so it starts and lands
@@ -24,7 +25,9 @@ void JumpBy::update(float t) {
     float f = hops - std::floor(hops);
     if (t >= 1) f = 0;
     float lift = 4 * height_ * f * (1 - f);
-    target_->setPosition(start_ + delta_ * t + Vec2(0, lift));
+    if (addsUp_) start_ += target_->position() - lastSet_;
+    lastSet_ = start_ + delta_ * t + Vec2(0, lift);
+    target_->setPosition(lastSet_);
 }
 
 JumpBy* JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }

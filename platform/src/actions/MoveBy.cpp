@@ -10,10 +10,15 @@ MoveBy* MoveBy::create(float duration, Vec2 delta) { return autoreleased(new Mov
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->position();
+    lastSet_ = start_;
 }
 
 void MoveBy::update(float t) {
-    if (target_) target_->setPosition(start_ + delta_ * t);
+    if (!target_) return;
+    // Whatever moved the node since our last step shifts our line by as much.
+    if (addsUp_) start_ += target_->position() - lastSet_;
+    lastSet_ = start_ + delta_ * t;
+    target_->setPosition(lastSet_);
 }
 
 MoveBy* MoveBy::clone() const { return create(duration_, delta_); }

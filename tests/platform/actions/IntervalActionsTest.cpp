@@ -193,3 +193,38 @@ TEST_F(IntervalTest, BlinkTogglesAndRestoresTheVisibility) {
     manager().removeAction(blink);
     EXPECT_FALSE(node->isVisible()) << "a stopped blink restores it too";
 }
+
+TEST_F(IntervalTest, OverlappingMoveBysEachAddTheirDistance) {
+    // A new 0.2 s move-by of 6 points every frame: once they overlap the node covers 6 points a frame.
+    node->setPosition(0, 0);
+    for (int frame = 0; frame < 30; ++frame) {
+        run(MoveBy::create(0.2f, Vec2(6, 0)));
+        manager().update(actions_test::kFrame);
+    }
+    advance(0.2f);
+    EXPECT_NEAR(node->position().x, 30 * 6, 1e-2);
+}
+
+TEST_F(IntervalTest, JumpWhileRunningCarriesBothMoves) {
+    node->setPosition(0, 0);
+    run(JumpBy::create(0.5f, Vec2(300, 0), 170, 1));
+    run(MoveBy::create(0.5f, Vec2(60, 0)));
+    advance(0.5f);
+    EXPECT_NEAR(node->position().x, 360, 1e-2);
+    EXPECT_NEAR(node->position().y, 0, 1e-2);
+}
+
+TEST_F(IntervalTest, MoveByKeepsAnOutsideDisplacementAndMoveToLandsOnItsEnd) {
+    node->setPosition(0, 0);
+    run(MoveBy::create(1, Vec2(100, 0)));
+    advance(0.5f);
+    node->setPosition(node->position() + Vec2(0, 1000));  // parked away meanwhile
+    advance(0.5f);
+    EXPECT_NEAR(node->position().x, 100, 1e-3);
+    EXPECT_NEAR(node->position().y, 1000, 1e-3);
+
+    run(MoveTo::create(1, Vec2(10, 10)));
+    run(MoveBy::create(0.5f, Vec2(40, 0)));
+    advance(1);
+    EXPECT_EQ(node->position(), Vec2(10, 10));
+}

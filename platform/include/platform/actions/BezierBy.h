@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Moves the node along a cubic Bezier path whose points are relative to the start position.
+// Moves the node along a cubic Bezier path whose points are relative to the start position. Like
+// MoveBy it adds up with other moves of the node; run alone it ends exactly at start + end point.
 class BezierBy : public ActionInterval {
 public:
     static BezierBy* create(float duration, const BezierConfig& relative);
@@ -19,7 +20,9 @@ protected:
     BezierBy(float duration, const BezierConfig& config) : ActionInterval(duration), config_(config) {}
 
     BezierConfig config_;  // relative to start_ while running
+    bool addsUp_ = true;   // false for BezierTo
     Vec2 start_;
+    Vec2 lastSet_;
 };
 
 } // namespace platform

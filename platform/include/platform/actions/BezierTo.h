@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Moves the node along a cubic Bezier path given in absolute positions of the parent's space.
+// Moves the node along a cubic Bezier path given in absolute positions of the parent's space; it owns
+// the position outright and ends exactly at the end point.
 class BezierTo : public BezierBy {
 public:
     static BezierTo* create(float duration, const BezierConfig& absolute);
@@ -14,7 +15,9 @@ public:
     BezierTo* reverse() const override { return nullptr; }
 
 protected:
-    BezierTo(float duration, const BezierConfig& config) : BezierBy(duration, config), absolute_(config) {}
+    BezierTo(float duration, const BezierConfig& config) : BezierBy(duration, config), absolute_(config) {
+        addsUp_ = false;
+    }
 
     BezierConfig absolute_;
 };

@@ -6,7 +6,8 @@
 namespace platform {
 
 // Moves the node by delta in the given number of hops, each a parabola of the given height above
-// the straight line from start to end; it lands exactly at the end.
+// the straight line from start to end. Like MoveBy it adds up with other moves of the node (a run
+// and a jump at once); run alone it lands exactly at start + delta.
 class JumpBy : public ActionInterval {
 public:
     static JumpBy* create(float duration, Vec2 delta, float height, int jumps);
@@ -23,7 +24,9 @@ protected:
     Vec2 delta_;
     float height_;
     int jumps_;
+    bool addsUp_ = true;  // false for JumpTo
     Vec2 start_;
+    Vec2 lastSet_;
 };
 
 } // namespace platform

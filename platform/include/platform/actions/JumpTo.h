@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Jumps to an absolute position (read against the position at the start).
+// Jumps to an absolute position (read against the position at the start); it owns the position
+// outright and lands exactly there.
 class JumpTo : public JumpBy {
 public:
     static JumpTo* create(float duration, Vec2 end, float height, int jumps);
@@ -15,7 +16,9 @@ public:
 
 protected:
     JumpTo(float duration, Vec2 end, float height, int jumps)
-        : JumpBy(duration, Vec2(), height, jumps), end_(end) {}
+        : JumpBy(duration, Vec2(), height, jumps), end_(end) {
+        addsUp_ = false;
+    }
 
     Vec2 end_;
 };

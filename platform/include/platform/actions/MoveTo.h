@@ -5,7 +5,8 @@
 namespace platform {
 
 // Moves the node to an absolute position; the start is read when the action starts, not when it is
-// built.
+// built. Unlike MoveBy it does not add up with other moves: every step sets the position on the line
+// from the start to the end, and the last step puts the node exactly at the end.
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, Vec2 end);
@@ -15,7 +16,7 @@ public:
     MoveTo* reverse() const override { return nullptr; }
 
 protected:
-    MoveTo(float duration, Vec2 end) : MoveBy(duration, Vec2()), end_(end) {}
+    MoveTo(float duration, Vec2 end) : MoveBy(duration, Vec2()), end_(end) { addsUp_ = false; }
 
     Vec2 end_;
 };
