@@ -1,9 +1,13 @@
 #include "TiqNavigation.h"
 
-#include "TiqTransitionTable.h"
+#include <string>
+
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
+#include "platform/director/TransitionKinds.h"
 #include "platform/storage/SettingsStore.h"
+
+static_assert(TiqNavigation::kTransitionKinds == platform::TransitionKinds::kCount);
 
 namespace {
 
@@ -48,8 +52,14 @@ void TiqNavigation::presentView(platform::Scene* scene) {
 void TiqNavigation::presentView(platform::Scene* scene, int kind, float duration) {
     if (kind < 0 || kind >= kTransitionKinds) return;
     if (!hasScene(scene, "presentView")) return;
-    platform::Scene* transition = TiqTransitionTable::make(kind, duration, scene);
-    director().replaceScene(transition ? transition : scene);
+    // The platform numbers its transitions as this toolkit does (0 cross-fade ... 33 zoom flip Y).
+    platform::Scene* transition = platform::TransitionKinds::create(kind, duration, scene);
+    if (!transition) {
+        platform::Log::warning("presentView: transition kind " + std::to_string(kind) +
+                               " could not be built, the scene is shown without it");
+        transition = scene;
+    }
+    director().replaceScene(transition);
 }
 
 void TiqNavigation::pushView(platform::Scene* scene) {

@@ -8,7 +8,7 @@ class Scene;
 class TiqNavigation {
 public:
     // Number of transition kinds of presentView(scene, kind, duration): 0 .. kTransitionKinds - 1.
-    static constexpr int kTransitionKinds = 34;
+    static constexpr int kTransitionKinds = 34;  // the platform's TransitionKinds::kCount
 
     // Replaces the running scene with this one at once.
     static void presentView(platform::Scene* scene);

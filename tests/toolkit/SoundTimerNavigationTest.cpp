@@ -3,6 +3,8 @@
 #include "ToolkitTestSupport.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/actions/RotateBy.h"
+#include "platform/base/TypeName.h"
+#include "platform/director/TransitionScene.h"
 #include "platform/storage/SettingsStore.h"
 #include "toolkit/TiqNavigation.h"
 #include "toolkit/TiqSound.h"
@@ -179,6 +181,47 @@ TEST_F(Navigation, AStoreThatNeverHeldTheRatioLeavesScenesUnsqueezed) {
     platform::Scene* next = freshScene();
     TiqNavigation::presentView(next);
     EXPECT_FLOAT_EQ(next->scaleY(), 1.0f);
+}
+
+// The transition each kind must build, as the kinds are described to scene authors.
+const char* const kTransitionClasses[TiqNavigation::kTransitionKinds] = {
+    "CrossFade",      "Fade",          "FadeTR",          "FadeDown",           "FadeBL",
+    "FadeUp",         "FlipAngular",   "FlipX",           "FlipY",              "JumpZoom",
+    "MoveInB",        "MoveInL",       "MoveInR",         "MoveInT",            "PageTurn",
+    "Progress",       "ProgressHorizontal", "ProgressInOut", "ProgressOutIn",   "ProgressRadialCCW",
+    "ProgressRadialCW", "ProgressVertical", "RotoZoom",   "ShrinkGrow",         "SlideInB",
+    "SlideInL",       "SlideInR",      "SlideInT",        "SplitCols",          "SplitRows",
+    "TurnOffTiles",   "ZoomFlipAngular", "ZoomFlipX",     "ZoomFlipY"};
+
+TEST_F(Navigation, EachKindRunsItsTransitionThenTheScene) {
+    for (int kind = 0; kind < TiqNavigation::kTransitionKinds; ++kind) {
+        platform::Scene* next = freshScene();
+        TiqNavigation::presentView(next, kind, 0.5f);
+        stage_.frame();
+        platform::Scene* shown = stage_.runningScene();
+        ASSERT_TRUE(shown && shown->isTransition()) << kind;
+        EXPECT_EQ(platform::demangledTypeName(typeid(*shown)),
+                  std::string("platform::Transition") + kTransitionClasses[kind])
+            << kind;
+        stage_.advance(0.6f);
+        EXPECT_EQ(stage_.runningScene(), next) << kind;
+    }
+}
+
+TEST_F(Navigation, TheTransitionIsHandedOverFirstAndThenTheRealScene) {
+    storeRatio(0.9f);
+    TiqNavigation::installSceneHandOverRule();
+    platform::Scene* next = freshScene();
+    TiqNavigation::presentView(next, 0, 0.5f);
+    platform::Scene* transition = stage_.director().nextScene();
+    ASSERT_TRUE(transition && transition->isTransition());
+    EXPECT_FLOAT_EQ(transition->scaleY(), 0.9f);
+    EXPECT_EQ(transition->anchorPoint(), platform::Vec2(0.5f, 0.0f));
+    EXPECT_FLOAT_EQ(scene_->scaleY(), 1.0f);
+    stage_.advance(0.7f);
+    ASSERT_EQ(stage_.runningScene(), next);
+    EXPECT_FLOAT_EQ(next->scaleY(), 0.9f);
+    EXPECT_EQ(next->anchorPoint(), platform::Vec2(0.5f, 0.0f));
 }
 
 TEST_F(Navigation, PauseAndResumeTheDirector) {
