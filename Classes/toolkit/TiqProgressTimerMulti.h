@@ -25,7 +25,7 @@ public:
     void addState(float lowest, float highest, const std::string& file) { addState(lowest, highest, file, 255); }
     // Outside the current range, every state whose range holds p becomes current in number order (the
     // last match wins); then p is applied as the percentage (clamped to 0-100).
-    void setPercentage(float percentage);
+    void setPercentage(float percentage) override;
 
     int currentState() const { return currentState_; }
     float currentLowest() const { return currentLowest_; }

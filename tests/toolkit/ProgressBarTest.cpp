@@ -1,6 +1,7 @@
 // The multi-state progress bar and the picture cache helpers.
 
 #include "ToolkitTestSupport.h"
+#include "platform/actions/ProgressTo.h"
 #include "platform/assets/Texture.h"
 #include "platform/assets/TextureCache.h"
 #include "platform/scene/Sprite.h"
@@ -51,6 +52,17 @@ TEST_F(ProgressBar, OverlappingRangesLetTheLastMatchWin) {
     bar->setPercentage(150);  // in no range: the state stays, the percentage is clamped
     EXPECT_EQ(bar->currentState(), 2);
     EXPECT_FLOAT_EQ(bar->percentage(), 100);
+}
+
+TEST_F(ProgressBar, AProgressActionSwitchesStatesToo) {
+    TiqProgressTimerMulti* bar = TiqProgressTimerMulti::create();
+    bar->addState(0, 50, "low.png");
+    bar->addState(50, 100, "high.png");
+    layer_->addChild(bar);
+    bar->runAction(platform::ProgressTo::create(0.2f, 90));
+    stage_.advance(0.3f);
+    EXPECT_FLOAT_EQ(bar->percentage(), 90);
+    EXPECT_EQ(bar->currentState(), 1);
 }
 
 TEST_F(ProgressBar, AddProgressBarBuildsARotatedBar) {
