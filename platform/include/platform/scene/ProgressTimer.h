@@ -25,7 +25,7 @@ public:
     void setType(Type type) { type_ = type; }
     Type type() const { return type_; }
     // 0..100, clamped.
-    void setPercentage(float percentage);
+    virtual void setPercentage(float percentage);
     float percentage() const { return percentage_; }
     // Fractions of the content size: where a bar grows from / the centre of the sweep.
     void setMidpoint(Vec2 midpoint);
