@@ -86,6 +86,15 @@ def _scatter_emoji(image, chars, count, band, size, rng):
         cv.paste(image, glyph, x, y - glyph.height)
 
 
+def _trees_on_edge(image, edge, count, size, rng):
+    """Trees standing on the ground line, spread across the picture."""
+    for i in range(count):
+        x = (i + 0.2 + 0.6 * rng.random()) * image.width / count
+        glyph = cv.emoji("🌳🌲"[i % 2], size, size)
+        base = float(edge[min(image.width - 1, int(x))]) + size * 0.12
+        cv.paste(image, glyph, x - glyph.width / 2, base - glyph.height)
+
+
 def scene(row, w, h):
     """Sky (optional), ground with rolling hills, ponds, banks, trees, flowers, fences, courts."""
     look = row.look
@@ -108,8 +117,7 @@ def scene(row, w, h):
         else:
             edge = _hill_edge(w, h, look.number("horizon", 0.4), look.number("hills", 3), rng)
         if look.get("trees"):
-            _scatter_emoji(image, "🌳🌲🌳", int(look.number("trees", 4)), (float(edge.min()) + 20, float(edge.min()) + 30),
-                           min(150, h * 0.2), rng)
+            _trees_on_edge(image, edge, int(look.number("trees", 4)), min(150, h * 0.2), rng)
         image.alpha_composite(_ground_layer(w, h, edge, ground, rng))
         if look.get("jungle"):
             _scatter_emoji(image, "🌴🌿🌴", 8, (float(edge.max()) + 10, float(edge.max()) + 40), min(160, h * 0.22), rng)
