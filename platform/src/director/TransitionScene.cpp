@@ -1,0 +1,172 @@
+#include "platform/director/TransitionScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+namespace {
+
+// Strips a turned canvas is cut into, so that the perspective looks straight.
+constexpr int kTurnStrips = 24;
+
+} // namespace
+
+TransitionScene::~TransitionScene() = default;
+
+bool TransitionScene::initWithDuration(float duration, Scene* scene) {
+    if (!scene) {
+        Log::error("transition: no scene to change to");
+        return false;
+    }
+    if (!Scene::init()) return false;
+    duration_ = std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f;
+    in_ = scene;
+    Scene* running = Director::shared().runningScene();
+    if (running && running != scene) out_ = running;
+    scheduleUpdate();
+    return true;
+}
+
+float TransitionScene::progress() const {
+    if (frozen_) return frozenProgress_;
+    if (duration_ <= 0) return 1;
+    return std::clamp(elapsed_ / duration_, 0.0f, 1.0f);
+}
+
+void TransitionScene::freezeAt(float progress) {
+    frozen_ = true;
+    frozenProgress_ = std::clamp(progress, 0.0f, 1.0f);
+}
+
+// The director enters the transition instead of the new scene and does not exit the old one: both
+// run while the effect plays.
+void TransitionScene::onEnter() {
+    Scene::onEnter();
+    if (out_) out_->onExitTransitionDidStart();
+    if (in_ && !in_->isRunning()) in_->onEnter();
+}
+
+void TransitionScene::onEnterTransitionDidFinish() {
+    // The new scene hears of its arrival when the effect is over (onExit), not now.
+    Scene::onEnterTransitionDidFinish();
+}
+
+// Replaced by its new scene: the old one leaves for good, the new one has arrived.
+void TransitionScene::onExit() {
+    Scene::onExit();
+    if (out_) {
+        if (out_->isRunning()) out_->onExit();
+        out_->cleanup();
+    }
+    if (in_) in_->onEnterTransitionDidFinish();
+    out_ = RefPtr<Scene>();
+}
+
+void TransitionScene::update(float dt) {
+    if (finished_ || frozen_) return;
+    elapsed_ += std::max(dt, 0.0f);
+    if (elapsed_ >= duration_) finish();
+}
+
+void TransitionScene::finish() {
+    finished_ = true;
+    unscheduleUpdate();
+    Director::shared().replaceScene(in_.get());
+}
+
+void TransitionScene::draw(Renderer& renderer, const AffineTransform&) {
+    drawTransition(renderer, progress());
+}
+
+// [SECTION] Helpers
+
+Rect TransitionScene::windowRect() const {
+    Size win = Director::shared().winSize();
+    return {0, 0, win.width, win.height};
+}
+
+void TransitionScene::drawScene(Renderer& renderer, Scene* scene, const AffineTransform& effect) {
+    if (scene) scene->visit(renderer, effect);
+}
+
+Canvas* TransitionScene::capture(Renderer& renderer, Scene* scene) {
+    Canvas* canvas = renderer.beginCanvas({0, 0, 0, 255});
+    drawScene(renderer, scene);
+    renderer.endCanvas();
+    return canvas;
+}
+
+void TransitionScene::drawCanvasQuad(Renderer& renderer, Canvas* canvas, const Rect& source,
+                                     const Vec2 (&corners)[4], std::uint8_t opacity) {
+    if (opacity == 0) return;
+    const Color4B color{255, 255, 255, opacity};
+    const Vertex quad[4] = {
+        {corners[0], color, renderer.canvasCoordinate({source.minX(), source.minY()})},
+        {corners[1], color, renderer.canvasCoordinate({source.maxX(), source.minY()})},
+        {corners[2], color, renderer.canvasCoordinate({source.maxX(), source.maxY()})},
+        {corners[3], color, renderer.canvasCoordinate({source.minX(), source.maxY()})},
+    };
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    renderer.drawCanvasTriangles(canvas, quad, 4, kIndices, 6, BlendMode::Normal);
+}
+
+void TransitionScene::drawCanvasTurned(Renderer& renderer, Canvas* canvas, const Rect& region, float degrees,
+                                       bool aboutVertical, float scale) {
+    const float radians = degrees * 3.14159265f / 180.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    if (std::abs(cosine) < 1e-3f) return;  // seen edge on
+    const Vec2 centre{region.midX(), region.midY()};
+    const float eye = region.size.height / 2 / std::tan(3.14159265f / 6);
+    // A point of the region, turned and seen from the eye above the centre.
+    auto place = [&](Vec2 p) {
+        Vec2 offset = (p - centre) * scale;
+        float along = aboutVertical ? offset.x : offset.y;
+        float z = along * sine;
+        float turned = along * cosine;
+        float factor = eye / std::max(eye - z, eye * 0.05f);
+        Vec2 flat = aboutVertical ? Vec2(turned, offset.y) : Vec2(offset.x, turned);
+        return centre + flat * factor;
+    };
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve((kTurnStrips + 1) * 2);
+    const Color4B color{255, 255, 255, 255};
+    for (int i = 0; i <= kTurnStrips; ++i) {
+        float f = static_cast<float>(i) / kTurnStrips;
+        Vec2 a = aboutVertical ? Vec2(region.minX() + f * region.size.width, region.minY())
+                               : Vec2(region.minX(), region.minY() + f * region.size.height);
+        Vec2 b = aboutVertical ? Vec2(a.x, region.maxY()) : Vec2(region.maxX(), a.y);
+        vertices.push_back({place(a), color, renderer.canvasCoordinate(a)});
+        vertices.push_back({place(b), color, renderer.canvasCoordinate(b)});
+    }
+    for (int i = 0; i < kTurnStrips; ++i) {
+        int k = i * 2;
+        for (int index : {k, k + 2, k + 3, k, k + 3, k + 1}) indices.push_back(index);
+    }
+    renderer.drawCanvasTriangles(canvas, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                                 static_cast<int>(indices.size()), BlendMode::Normal);
+}
+
+AffineTransform TransitionScene::aboutPoint(Vec2 centre, float scale, float degreesClockwise, Vec2 move) {
+    const float radians = degreesClockwise * 3.14159265f / 180.0f;
+    const float c = std::cos(radians) * scale;
+    const float s = std::sin(radians) * scale;
+    // p' = centre + move + R S (p - centre), clockwise in a y-up world.
+    AffineTransform t{c, -s, s, c, 0, 0};
+    t.tx = centre.x + move.x - (t.a * centre.x + t.c * centre.y);
+    t.ty = centre.y + move.y - (t.b * centre.x + t.d * centre.y);
+    return t;
+}
+
+void TransitionScene::fillWindow(Renderer& renderer, Color4B color) const {
+    renderer.fillRect(AffineTransform(), windowRect(), color);
+}
+
+} // namespace platform

@@ -1,0 +1,171 @@
+// Transitions: what each kind shows part-way, and how the director hands over when one ends.
+#include "RenderTestSupport.h"
+
+#include "platform/director/TransitionKinds.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/scene/Scene.h"
+
+namespace render_test {
+namespace {
+
+using platform::Director;
+using platform::Scene;
+using platform::TransitionKinds;
+using platform::TransitionScene;
+using platform::Vec2;
+
+Scene* colourScene(Color4B colour) {
+    Scene* scene = Scene::create();
+    scene->addChild(platform::LayerColor::create(colour));
+    return scene;
+}
+
+class TransitionTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Director& director = Director::shared();
+        director.setFrameSize({480, 320});
+        director.setDesignResolutionSize(480, 320, platform::ResolutionPolicy::NoBorder);
+        director.runWithScene(colourScene(kRed));
+        director.mainLoop(1.0f / 60);
+    }
+
+    // Starts the kind into a green scene and shows it frozen at the progress.
+    TransitionScene* startFrozen(int kind, float progress) {
+        TransitionScene* transition = TransitionKinds::create(kind, 1.0f, colourScene(kGreen));
+        EXPECT_NE(transition, nullptr) << kind;
+        if (!transition) return nullptr;
+        transition->freezeAt(progress);
+        Director::shared().replaceScene(transition);
+        Director::shared().mainLoop(1.0f / 60);
+        draw(Director::shared().runningScene());
+        return transition;
+    }
+
+    // What a point shows: the old scene (red), the new one (green), black, or a mix.
+    char whoIsAt(Vec2 p) {
+        Color4B c = at(p.x, p.y);
+        if (c.r > 150 && c.g < 60) return 'o';
+        if (c.g > 150 && c.r < 60) return 'n';
+        if (c.r < 30 && c.g < 30) return 'k';
+        return '?';
+    }
+};
+
+struct KindCase {
+    int kind;
+    float progress;
+    std::vector<std::pair<Vec2, char>> expected;  // 'o' old scene, 'n' new scene, 'k' black
+};
+
+class TransitionKindTest : public TransitionTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(TransitionKindTest, ShowsBothScenesWhereItsKindSays) {
+    const KindCase& c = GetParam();
+    ASSERT_NE(startFrozen(c.kind, c.progress), nullptr);
+    for (auto [point, who] : c.expected) {
+        EXPECT_EQ(whoIsAt(point), who) << TransitionKinds::name(c.kind) << " at " << c.progress << ", point ("
+                                       << point.x << ", " << point.y << ") shows " << describe(at(point.x, point.y));
+    }
+}
+
+const Vec2 kCentre{240, 160}, kLeft{60, 160}, kRight{420, 160}, kTop{240, 300}, kBottom{240, 20};
+const Vec2 kTopRight{460, 300}, kBottomLeft{20, 20}, kCorner{8, 8};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TransitionKindTest,
+    ::testing::Values(
+        KindCase{1, 0.75f, {{kCentre, '?'}}},  // half dark new scene: neither plain colour
+        KindCase{2, 0.5f, {{kTopRight, 'n'}, {kBottomLeft, 'o'}}},
+        KindCase{3, 0.5f, {{kTop, 'n'}, {kBottom, 'o'}}},
+        KindCase{4, 0.5f, {{kTopRight, 'o'}, {kBottomLeft, 'n'}}},
+        KindCase{5, 0.5f, {{kTop, 'o'}, {kBottom, 'n'}}},
+        KindCase{6, 0.25f, {{kCentre, 'o'}, {{4, 160}, 'k'}}},
+        KindCase{7, 0.25f, {{kCentre, 'o'}, {{4, 160}, 'k'}}},
+        KindCase{7, 0.75f, {{kCentre, 'n'}, {{476, 160}, 'k'}}},
+        KindCase{8, 0.75f, {{kCentre, 'n'}, {{240, 316}, 'k'}}},
+        KindCase{9, 0.125f, {{kCentre, 'o'}, {kCorner, 'k'}}},
+        KindCase{9, 0.875f, {{kCentre, 'n'}, {kCorner, 'k'}}},
+        KindCase{10, 0.5f, {{kBottom, 'n'}, {kTop, 'o'}}},
+        KindCase{11, 0.5f, {{kLeft, 'n'}, {kRight, 'o'}}},
+        KindCase{12, 0.5f, {{kLeft, 'o'}, {kRight, 'n'}}},
+        KindCase{13, 0.5f, {{kTop, 'n'}, {kBottom, 'o'}}},
+        KindCase{14, 0.5f, {{kRight, 'n'}, {{100, 160}, 'o'}}},
+        KindCase{15, 0.5f, {{kCentre, 'o'}, {kCorner, 'o'}}},
+        KindCase{16, 0.5f, {{kLeft, 'n'}, {kRight, 'o'}}},
+        KindCase{17, 0.5f, {{kCentre, 'n'}, {kCorner, 'o'}}},
+        KindCase{18, 0.5f, {{kCentre, 'o'}, {kCorner, 'n'}}},
+        KindCase{19, 0.5f, {{kRight, 'o'}, {kLeft, 'n'}}},
+        KindCase{20, 0.5f, {{kRight, 'n'}, {kLeft, 'o'}}},
+        KindCase{21, 0.5f, {{kBottom, 'n'}, {kTop, 'o'}}},
+        KindCase{22, 0.25f, {{kCentre, 'o'}, {kCorner, 'k'}}},
+        KindCase{22, 0.75f, {{kCentre, 'n'}, {kCorner, 'k'}}},
+        KindCase{23, 0.5f, {{{100, 160}, 'n'}, {{300, 170}, 'o'}, {{470, 310}, 'k'}}},
+        KindCase{24, 0.5f, {{kBottom, 'n'}, {kTop, 'o'}}},
+        KindCase{25, 0.5f, {{kLeft, 'n'}, {kRight, 'o'}}},
+        KindCase{26, 0.5f, {{kLeft, 'o'}, {kRight, 'n'}}},
+        KindCase{27, 0.5f, {{kTop, 'n'}, {kBottom, 'o'}}},
+        KindCase{28, 0.5f, {{{80, 40}, 'n'}, {{80, 200}, 'o'}, {{240, 280}, 'n'}, {{240, 120}, 'o'}}},
+        KindCase{29, 0.5f, {{{40, 50}, 'n'}, {{200, 50}, 'o'}, {{440, 160}, 'n'}, {{280, 160}, 'o'}}},
+        KindCase{31, 0.25f, {{kCentre, 'o'}, {kCorner, 'k'}}},
+        KindCase{32, 0.75f, {{kCentre, 'n'}, {kCorner, 'k'}}},
+        KindCase{33, 0.25f, {{kCentre, 'o'}, {kCorner, 'k'}}}),
+    [](const auto& info) {
+        return std::string(TransitionKinds::name(info.param.kind)) + "_" +
+               std::to_string(static_cast<int>(info.param.progress * 1000));
+    });
+
+TEST_F(TransitionTest, CrossFadeMixesTheTwoScenes) {
+    startFrozen(0, 0.5f);
+    EXPECT_TRUE(near(at(240, 160), {128, 127, 0, 255}, 4)) << describe(at(240, 160));
+}
+
+TEST_F(TransitionTest, TurnOffTilesSwitchesOffAboutTheRightShare) {
+    startFrozen(30, 0.5f);
+    int old = 0;
+    int total = 0;
+    for (float y = 10; y < 320; y += 20) {
+        for (float x = 10; x < 480; x += 20) {
+            old += whoIsAt({x, y}) == 'o';
+            ++total;
+        }
+    }
+    EXPECT_NEAR(static_cast<float>(old) / total, 0.5f, 0.08f);
+}
+
+TEST_F(TransitionTest, EveryKindCanBeBuiltAndOutsideKindsCannot) {
+    for (int kind = 0; kind < TransitionKinds::kCount; ++kind) {
+        EXPECT_NE(TransitionKinds::create(kind, 0.5f, colourScene(kGreen)), nullptr) << kind;
+        EXPECT_STRNE(TransitionKinds::name(kind), "");
+    }
+    EXPECT_EQ(TransitionKinds::create(34, 0.5f, colourScene(kGreen)), nullptr);
+    EXPECT_EQ(TransitionKinds::create(-1, 0.5f, colourScene(kGreen)), nullptr);
+}
+
+TEST_F(TransitionTest, DirectorRunsTheNewSceneWhenItEndsAndTouchesWaitMeanwhile) {
+    Director& director = Director::shared();
+    Scene* old = director.runningScene();
+    Scene* next = colourScene(kGreen);
+    std::vector<std::string> handedOver;
+    director.setSceneHandOverHook([&](Scene* incoming, Scene*, platform::SceneChange) {
+        handedOver.push_back(incoming == next ? "scene" : incoming->isTransition() ? "transition" : "other");
+    });
+    director.replaceScene(TransitionKinds::create(11, 0.5f, next));
+    director.mainLoop(1.0f / 60);
+    ASSERT_TRUE(director.runningScene()->isTransition());
+    EXPECT_FALSE(director.touchDispatcher()->isEnabled());
+    EXPECT_TRUE(old->isRunning());
+    EXPECT_TRUE(next->isRunning());
+    for (int i = 0; i < 40 && director.runningScene() != next; ++i) director.mainLoop(1.0f / 60);
+    EXPECT_EQ(director.runningScene(), next);
+    EXPECT_TRUE(next->isRunning());
+    EXPECT_TRUE(director.touchDispatcher()->isEnabled());
+    EXPECT_EQ(handedOver, (std::vector<std::string>{"transition", "scene"}));
+    draw(director.runningScene());
+    EXPECT_EQ(whoIsAt(kCentre), 'n');
+}
+
+} // namespace
+} // namespace render_test
