@@ -33,7 +33,13 @@ GridAction::~GridAction() { detach(); }
 void GridAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     detach();
-    mesh_ = GridMesh::create(kind_, columns_, rows_, target->contentSize());
+    // A restart (a repeated effect) reuses the mesh when it still fits the node.
+    bool fits = mesh_ && mesh_->size() == target->contentSize() && mesh_.get()->referenceCount() == 1;
+    if (fits) {
+        mesh_->reset();
+    } else {
+        mesh_ = GridMesh::create(kind_, columns_, rows_, target->contentSize());
+    }
     prepare(*mesh_);
     auto& grids = activeGrids();
     auto it = std::find_if(grids.begin(), grids.end(), [&](const auto& entry) { return entry.first == target; });
