@@ -26,13 +26,6 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(unsigned totalParticles
 
 ParticleSystem::~ParticleSystem() = default;
 
-bool ParticleSystem::initWithFile(const std::string& plistFile) {
-    // The description is read by the renderer module's loader; an unreadable one leaves an emitter
-    // that shows nothing (never a missing node).
-    file_ = plistFile;
-    return initWithTotalParticles(0);
-}
-
 bool ParticleSystem::initWithTotalParticles(unsigned totalParticles) {
     if (!Node::init()) return false;
     setAnchorPoint({0.5f, 0.5f});
@@ -49,12 +42,6 @@ void ParticleSystem::stopSystem() {
     elapsed_ = duration_;
 }
 
-void ParticleSystem::resetSystem() {
-    active_ = true;
-    elapsed_ = 0;
-    particleCount_ = 0;
-}
-
 void ParticleSystem::update(float dt) {
     if (active_) {
         elapsed_ += dt;
@@ -67,16 +54,7 @@ void ParticleSystem::update(float dt) {
     }
 }
 
-unsigned ParticleSystem::simulate(float dt) {
-    // The particles themselves are the renderer module's; without them nothing lives.
-    (void)dt;
-    return 0;
-}
-
-void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld) {
-    // Drawn by the renderer module.
-    (void)renderer;
-    (void)toWorld;
-}
+// initWithFile, resetSystem, simulate and draw are defined with the renderer, in
+// platform/src/render/scene/ParticleSystem.cpp.
 
 } // namespace platform

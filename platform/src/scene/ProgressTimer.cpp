@@ -48,10 +48,6 @@ void ProgressTimer::setBarChangeRate(Vec2 rate) {
     barChangeRate_ = {std::clamp(rate.x, 0.0f, 1.0f), std::clamp(rate.y, 0.0f, 1.0f)};
 }
 
-void ProgressTimer::draw(Renderer& renderer, const AffineTransform& toWorld) {
-    // Drawn by the renderer module.
-    (void)renderer;
-    (void)toWorld;
-}
+// draw() is defined with the renderer, in platform/src/render/scene/ProgressTimerDraw.cpp.
 
 } // namespace platform

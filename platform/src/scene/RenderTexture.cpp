@@ -1,5 +1,8 @@
 #include "platform/scene/RenderTexture.h"
 
+#include <algorithm>
+
+#include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Sprite.h"
 
@@ -25,6 +28,12 @@ bool RenderTexture::initWithSize(int pixelWidth, int pixelHeight) {
                    " has no pixels");
         return false;
     }
+    if (pixelWidth > Texture::kMaxSide || pixelHeight > Texture::kMaxSide) {
+        Log::warning("RenderTexture: " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
+                     " is too large; clamped to " + std::to_string(Texture::kMaxSide) + " pixels a side");
+        pixelWidth = std::min(pixelWidth, Texture::kMaxSide);
+        pixelHeight = std::min(pixelHeight, Texture::kMaxSide);
+    }
     if (!Node::init()) return false;
     pixelWidth_ = pixelWidth;
     pixelHeight_ = pixelHeight;
@@ -41,23 +50,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 
 void RenderTexture::end() { capturing_ = false; }
 
-void RenderTexture::clear(float r, float g, float b, float a) { clearColor_ = {r, g, b, a}; }
-
-void RenderTexture::visitInto(Node* node) {
-    // Drawing into the picture is the renderer module's.
-    (void)node;
-}
-
-bool RenderTexture::saveToFile(const std::string& fileName) {
-    // Without the renderer module's picture there is nothing to write.
-    Log::error("RenderTexture: cannot save \"" + fileName + "\": no picture has been drawn");
-    return false;
-}
-
-void RenderTexture::draw(Renderer& renderer, const AffineTransform& toWorld) {
-    // Drawn by the renderer module.
-    (void)renderer;
-    (void)toWorld;
-}
+// clear, visitInto, saveToFile and draw are defined with the renderer, in
+// platform/src/render/scene/RenderTextureDraw.cpp.
 
 } // namespace platform

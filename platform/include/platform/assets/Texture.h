@@ -30,6 +30,10 @@ public:
 
     ~Texture() override;
 
+    // Called with every texture about to be freed, so that renderers drop their copies of it.
+    using DestructionHook = void (*)(const Texture* texture);
+    static void setDestructionHook(DestructionHook hook);
+
     int pixelWidth() const;
     int pixelHeight() const;
     Size size() const;
