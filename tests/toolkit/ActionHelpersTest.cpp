@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 
 #include "ToolkitTestSupport.h"
 #include "platform/actions/MoveBy.h"
@@ -50,6 +51,63 @@ TEST_F(ActionHelpers, SequenceRunsInOrderAndEndsAtTheFirstNull) {
     stage_.advance(0.5f);
     EXPECT_EQ(layer_->calls, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(TiqSequence::applySequence(nullptr, TiqDelayTime::applyDelayTime(1)), nullptr);
+}
+
+platform::ActionInterval* sequenceOf(platform::FiniteTimeAction* first, ...) {
+    va_list args;
+    va_start(args, first);
+    platform::ActionInterval* sequence = TiqSequence::applyWithVariableList(first, args);
+    va_end(args);
+    return sequence;
+}
+
+TEST_F(ActionHelpers, VariableListFormStopsAtTheNull) {
+    platform::FiniteTimeAction* second = TiqCallFunc::create(layer_, &Recorder::second);
+    layer_->runAction(sequenceOf(TiqCallFunc::create(layer_, &Recorder::first), second,
+                                 static_cast<platform::FiniteTimeAction*>(nullptr)));
+    stage_.advance(0.1f);
+    EXPECT_EQ(layer_->calls, (std::vector<std::string>{"first", "second"}));
+}
+
+// Call-backs that receive the node (and data) running the action.
+class NodeCallbacks : public Recorder {
+public:
+    static NodeCallbacks* create() {
+        auto* node = new NodeCallbacks();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void withNode(platform::Node* node) { seenNode = node; }
+    void withData(platform::Node* node, void* data) {
+        seenNode = node;
+        seenData = data;
+    }
+    platform::Node* seenNode = nullptr;
+    void* seenData = nullptr;
+};
+
+TEST_F(ActionHelpers, CallFuncNAndNDPassTheNodeAndData) {
+    NodeCallbacks* target = NodeCallbacks::create();
+    layer_->addChild(target);
+    TiqImage* image = sprite();
+    int data = 7;
+    image->applyAction(TiqCallFuncN::create(target, &NodeCallbacks::withNode));
+    stage_.frame();
+    EXPECT_EQ(target->seenNode, image);
+    TiqImage* other = sprite();
+    other->applyAction(TiqCallFuncND::create(target, &NodeCallbacks::withData, &data));
+    stage_.frame();
+    EXPECT_EQ(target->seenNode, other);
+    EXPECT_EQ(target->seenData, &data);
+}
+
+TEST_F(ActionHelpers, RepeatRunsTheGivenNumberOfTimes) {
+    TiqImage* image = sprite(0, 0);
+    image->applyAction(TiqRepeat::applyRepeat(TiqMoveBy::applyMove(0.1f, 10, 0), 3));
+    stage_.advance(0.5f);
+    EXPECT_FLOAT_EQ(image->fetchPositionX(), 30);
+    EXPECT_EQ(image->fetchRunAction(), 0u);
 }
 
 TEST_F(ActionHelpers, SpawnRunsTogetherUntilTheLongestEnds) {

@@ -153,6 +153,30 @@ TEST_F(NodeWrappers, ATapOnAButtonCallsTheTargetWithTheItem) {
     EXPECT_EQ(layer_->taps, 1);
 }
 
+TEST_F(NodeWrappers, AButtonWithTouchesOffIgnoresTaps) {
+    picture("play.png", 60, 40);
+    TiqButton* menu =
+        TiqButton::btnAdd(TiqButtonImage::imageAdd("play.png", "play.png", layer_, &Recorder::tapped), layer_, 100, 100);
+    menu->applyTouchEnabled(false);
+    EXPECT_FALSE(menu->fetchTouchEnable());
+    tapAt(100, 100);
+    menu->applyTouchEnabled(true);
+    menu->applyEnabled(false);
+    tapAt(100, 100);
+    EXPECT_EQ(layer_->taps, 0);
+    menu->applyEnabled(true);
+    tapAt(100, 100);
+    EXPECT_EQ(layer_->taps, 1);
+}
+
+TEST_F(NodeWrappers, ImageFromASpriteFrame) {
+    picture("frame.png", 24, 16);
+    TiqImage* image = TiqImage::imageAddWithSpriteFrame(platform::SpriteFrame::create("frame.png"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_FLOAT_EQ(image->fetchWidth(), 24);
+    EXPECT_EQ(image->parent(), nullptr);
+}
+
 TEST_F(NodeWrappers, AlignItemsHorizontallyCentresTheScaledRow) {
     std::vector<platform::MenuItem*> items;
     for (float width : {20.0f, 40.0f, 60.0f}) {
