@@ -122,8 +122,8 @@ def scene(row, w, h):
         if look.get("jungle"):
             _scatter_emoji(image, "🌴🌿🌴", 8, (float(edge.max()) + 10, float(edge.max()) + 40), min(160, h * 0.22), rng)
     draw = ImageDraw.Draw(image)
-    for spec in filter(None, (look.get("ponds") or "").split(",")):
-        x0, x1, y0, y1 = (float(v) for v in spec.split(":"))
+    for pond in filter(None, (look.get("ponds") or "").split(",")):
+        x0, x1, y0, y1 = (float(v) for v in pond.split(":"))
         _water_patch(draw, (x0, h - y1, x1, h - y0), rng)
     if look.get("stripes"):
         for k in range(8):
@@ -147,10 +147,10 @@ def scene(row, w, h):
     return image
 
 
-def _banks(image, spec, ground, rng, reeds: bool):
+def _banks(image, layout, ground, rng, reeds: bool):
     """Ground bands: 'y0:y1' rows from the bottom, or 'left:x0:x1'/'right:x0:x1' columns."""
     w, h = image.size
-    for part in spec.split(","):
+    for part in layout.split(","):
         fields = part.split(":")
         layer = cv.new(w, h)
         draw = ImageDraw.Draw(layer)

@@ -18,8 +18,8 @@ def _run(command: list[str]) -> None:
         raise RuntimeError(f"{command[0]} failed: {result.stderr.strip()[-400:]}")
 
 
-def _segment(spec: str, path: str) -> None:
-    _run(["sox", "-n", "-r", RATE, "-c", "1", path] + spec.split())
+def _segment(recipe: str, path: str) -> None:
+    _run(["sox", "-n", "-r", RATE, "-c", "1", path] + recipe.split())
 
 
 def _note(freq: float, length: float, kind: str = "pluck", volume: float = 0.6) -> str:
@@ -97,9 +97,9 @@ def make_effect(row, out_dir: str) -> None:
     segments = _effect_segments(look.style, look.number("pitch", 1) - 1, look.number("seconds", 1))
     with tempfile.TemporaryDirectory() as tmp:
         parts = []
-        for i, spec in enumerate(segments):
+        for i, recipe in enumerate(segments):
             part = os.path.join(tmp, f"part{i}.wav")
-            _segment(spec, part)
+            _segment(recipe, part)
             parts.append(part)
         wav = os.path.join(tmp, "effect.wav")
         _run(["sox"] + parts + [wav, "norm", "-2"] if len(parts) > 1 else ["sox", parts[0], wav, "norm", "-2"])
