@@ -54,7 +54,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Busy busy(*this);
     Element& element = elementFor(target, paused);
     action->retain();
-    element.slots.push_back(Slot{action});
+    element.slots.push_back(Slot{action, updating_ ? updateNumber_ : 0});
     action->startWithTarget(target);
 }
 
@@ -151,20 +151,21 @@ void ActionManager::update(float dt) {
     }
     Busy busy(*this);
     updating_ = true;
+    ++updateNumber_;
     // Targets and actions added during this update wait for the next one. Elements are never
     // erased while busy, so the indices stay valid even when order_ grows.
     const std::size_t targetCount = order_.size();
     for (std::size_t i = 0; i < targetCount; ++i) {
         Element& element = *order_[i];
-        if (!element.paused) updateElement(element, element.slots.size(), dt);
+        if (!element.paused) updateElement(element, dt);
     }
     updating_ = false;
 }
 
-void ActionManager::updateElement(Element& element, std::size_t slotCount, float dt) {
-    for (std::size_t i = 0; i < slotCount && !element.paused; ++i) {
+void ActionManager::updateElement(Element& element, float dt) {
+    for (std::size_t i = 0; i < element.slots.size() && !element.paused; ++i) {
         Action* action = element.slots[i].action;
-        if (!action) continue;
+        if (!action || element.slots[i].addedDuring == updateNumber_) continue;
         action->step(dt);
         // The step may have removed this very action; its slot is then already cleared.
         if (element.slots[i].action == action && action->isDone()) clearSlot(element, i);

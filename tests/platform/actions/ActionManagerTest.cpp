@@ -250,3 +250,13 @@ TEST_F(ManagerTest, CallBackClearingTheWholeManagerMidUpdateIsSafe) {
     EXPECT_EQ(otherCalls, 0) << "the second target was stopped before its turn";
     EXPECT_EQ(manager().targetCount(), 0u);
 }
+
+TEST_F(ManagerTest, ActionAddedToALaterNodeDuringAnUpdateAlsoWaits) {
+    auto later = makeNode();
+    run(DelayTime::create(10), later.get());  // `later` is stepped after `node`
+    run(CallFunc::create([&] { later->runAction(MoveBy::create(kFrame, Vec2(1, 0))); }));
+    frames(1);
+    EXPECT_EQ(later->position(), Vec2()) << "not stepped in the update that added it";
+    frames(1);
+    EXPECT_EQ(later->position(), Vec2(1, 0));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +64,7 @@ public:
 private:
     struct Slot {
         Action* action = nullptr;  // retained; nullptr once removed (erased by the next flush)
+        std::uint64_t addedDuring = 0;  // the update under way when it was added (0: none)
     };
     struct Element {
         Node* target = nullptr;    // retained while the element exists
@@ -77,7 +79,7 @@ private:
     Element& elementFor(Node* target, bool paused);
     void clearSlot(Element& element, std::size_t index);
     void clearAllSlots(Element& element);
-    void updateElement(Element& element, std::size_t slotCount, float dt);
+    void updateElement(Element& element, float dt);
     void flush();
     void collectEmptyElements();
 
@@ -85,6 +87,7 @@ private:
     std::unordered_map<const Node*, Element*> byTarget_;
     int busyDepth_ = 0;
     bool updating_ = false;
+    std::uint64_t updateNumber_ = 0;  // counts updates; the current one while updating
     bool anyCleared_ = false;
     // Scratch lists of the flush, kept as members so a frame's clean-up reuses their memory.
     std::vector<Action*> pendingReleases_;
