@@ -128,12 +128,19 @@ void HelloWorld::startOpeningScroll() {
         // waiting until it is there.
         world_->setPosition(W_ - worldWidth_ * u_, 0);
         world_->runAction(TiqMoveTo::applyMove(kOpeningScrollSeconds, 0, 0));
-        game_load = 1;
+        // The visit counts once this hub is on screen (onEnter): a hub built but replaced in the same
+        // frame by another (two quick play taps) must not use up the opening scroll.
+        showsOpeningScroll_ = true;
         setTouchEnabled(false);
         TiqTimer::TiqScheduleOnce(this, &HelloWorld::touch_enable_after_full_scroll, kOpeningScrollSeconds);
     } else {
         world_->setPosition(0, 0);
     }
+}
+
+void HelloWorld::onEnter() {
+    Layer::onEnter();
+    if (showsOpeningScroll_) game_load = 1;
 }
 
 // [SECTION] Touches

@@ -25,6 +25,7 @@ public:
     static platform::Scene* scene();
     static HelloWorld* create();
     bool init() override;
+    void onEnter() override;
 
     // [SECTION] Touches: a drag moves the landscape, a tap opens a station.
     void touchesBegan(const std::vector<platform::Touch*>& touches) override;
@@ -102,6 +103,7 @@ private:
     TiqImage* frogLeaping_ = nullptr;
     TiqImage* rabbit_ = nullptr;
     float worldWidth_ = 0;
+    bool showsOpeningScroll_ = false;
     int frogStep_ = 0;
     int lionStep_ = 0;
     int lionJumpStarted_ = 0;
