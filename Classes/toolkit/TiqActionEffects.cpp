@@ -54,8 +54,24 @@ void leave(platform::Node* node, float duration, float delay, Vec2 away) {
 // Kind 9: the sixteen shake targets, as offsets from the starting place.
 std::array<Vec2, 16> shakeOffsets(const Window& w) {
     const Vec2 upRight(3 * w.u, 3 * w.v), down4(0, -4 * w.v), left(-5 * w.u, 0);
-    return {upRight, down4, left, Vec2(3 * w.u, w.height / 1024.0f), upRight, Vec2(0, -5 * w.v), left, upRight,
-            down4,   left,  upRight, upRight,                        down4,   left,              upRight, Vec2(0, 0)};
+    // clang-format off
+    return {upRight,                            // 1
+            down4,                              // 2
+            left,                               // 3
+            Vec2(3 * w.u, w.height / 1024.0f),  // 4: up by H / 1024, not 3v
+            upRight,                            // 5
+            Vec2(0, -5 * w.v),                  // 6
+            left,                               // 7
+            upRight,                            // 8
+            down4,                              // 9
+            left,                               // 10
+            upRight,                            // 11
+            upRight,                            // 12
+            down4,                              // 13
+            left,                               // 14
+            upRight,                            // 15
+            Vec2(0, 0)};                        // 16: home
+    // clang-format on
 }
 
 void shake(platform::Node* node, float delay, const Window& w) {
@@ -67,8 +83,9 @@ void shake(platform::Node* node, float delay, const Window& w) {
 }
 
 void pulse(platform::Node* node, float duration, float delay, const Window& w) {
-    runAfterDelay(node, delay,
-                  {platform::ScaleTo::create(duration, 0.8f * w.s), platform::ScaleTo::create(duration, w.s)});
+    runAfterDelay(
+        node, delay,
+        {platform::ScaleTo::create(duration, 0.8f * w.s), platform::ScaleTo::create(duration, w.s)});
 }
 
 void wobble(platform::Node* node, float duration, const Window& w) {
@@ -77,7 +94,7 @@ void wobble(platform::Node* node, float duration, const Window& w) {
                                                 platform::ScaleTo::create(duration, w.s, w.s)}));
 }
 
-} // namespace
+}  // namespace
 
 void TiqActionEffects::TiqEntryAction(platform::Node* node, float duration, float delay, int kind) {
     if (!node) {
@@ -86,17 +103,40 @@ void TiqActionEffects::TiqEntryAction(platform::Node* node, float duration, floa
     }
     const Window w = currentWindow();
     switch (kind) {
-    case 0: comeBack(node, duration, delay, Vec2(0, w.height), false); break;
-    case 1: comeBack(node, duration, delay, Vec2(0, -w.height), false); break;
-    case 2: comeBack(node, duration, delay, Vec2(-w.width, 0), false); break;
-    case 3: comeBack(node, duration, delay, Vec2(w.width, 0), true); break;
-    case 4: leave(node, duration, delay, Vec2(0, w.height)); break;
-    case 5: leave(node, duration, delay, Vec2(0, -w.height)); break;
-    case 6: leave(node, duration, delay, Vec2(-w.width, 0)); break;
-    case 7: leave(node, duration, delay, Vec2(w.width, 0)); break;
-    case 8: pulse(node, duration, delay, w); break;
-    case 9: shake(node, delay, w); break;
-    case 10: wobble(node, duration, w); break;
-    default: break;  // any other kind leaves the node untouched
+        case 0:
+            comeBack(node, duration, delay, Vec2(0, w.height), false);
+            break;
+        case 1:
+            comeBack(node, duration, delay, Vec2(0, -w.height), false);
+            break;
+        case 2:
+            comeBack(node, duration, delay, Vec2(-w.width, 0), false);
+            break;
+        case 3:
+            comeBack(node, duration, delay, Vec2(w.width, 0), true);
+            break;
+        case 4:
+            leave(node, duration, delay, Vec2(0, w.height));
+            break;
+        case 5:
+            leave(node, duration, delay, Vec2(0, -w.height));
+            break;
+        case 6:
+            leave(node, duration, delay, Vec2(-w.width, 0));
+            break;
+        case 7:
+            leave(node, duration, delay, Vec2(w.width, 0));
+            break;
+        case 8:
+            pulse(node, duration, delay, w);
+            break;
+        case 9:
+            shake(node, delay, w);
+            break;
+        case 10:
+            wobble(node, duration, w);
+            break;
+        default:
+            break;  // any other kind leaves the node untouched
     }
 }

@@ -30,7 +30,8 @@ std::vector<platform::FiniteTimeAction*> tiqActionsUpToNull(Actions... actions) 
 
 // `first`, then the actions read from the C argument list up to the first null. Every argument of
 // such a list must be passed as a platform::FiniteTimeAction* (or null).
-std::vector<platform::FiniteTimeAction*> tiqActionsFromVariableList(platform::FiniteTimeAction* first, va_list args);
+std::vector<platform::FiniteTimeAction*> tiqActionsFromVariableList(platform::FiniteTimeAction* first,
+                                                                    va_list args);
 
 // The finite-time actions of the array, in order; other objects are logged and skipped.
 std::vector<platform::FiniteTimeAction*> tiqActionsFromArray(TiqArray* actions);

@@ -68,11 +68,17 @@ platform::ActionInterval* TiqRepeat::applyRepeat(platform::FiniteTimeAction* act
     return action ? platform::Repeat::create(action, times) : nullptr;
 }
 
-platform::ActionInterval* TiqDelayTime::applyDelayTime(float duration) { return platform::DelayTime::create(duration); }
+platform::ActionInterval* TiqDelayTime::applyDelayTime(float duration) {
+    return platform::DelayTime::create(duration);
+}
 
-platform::ActionInterval* TiqFadeIn::applyFadeIn(float duration) { return platform::FadeIn::create(duration); }
+platform::ActionInterval* TiqFadeIn::applyFadeIn(float duration) {
+    return platform::FadeIn::create(duration);
+}
 
-platform::ActionInterval* TiqFadeOut::applyFadeOut(float duration) { return platform::FadeOut::create(duration); }
+platform::ActionInterval* TiqFadeOut::applyFadeOut(float duration) {
+    return platform::FadeOut::create(duration);
+}
 
 platform::ActionInterval* TiqFadeTo::applyFade(float duration, float opacity) {
     return platform::FadeTo::create(duration, tiqLowByte(opacity));

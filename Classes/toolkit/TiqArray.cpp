@@ -25,8 +25,9 @@ void TiqArray::setObject(platform::Ref* object) {
 
 platform::Ref* TiqArray::fetchObject(unsigned index) const {
     if (index >= objects_.size()) {
-        platform::Log::warning("TiqArray::fetchObject: index " + std::to_string(index) + " is past the end (" +
-                               std::to_string(objects_.size()) + " objects), null returned");
+        platform::Log::warning("TiqArray::fetchObject: index " + std::to_string(index) +
+                               " is past the end (" + std::to_string(objects_.size()) +
+                               " objects), null returned");
         return nullptr;
     }
     return objects_[index].get();

@@ -27,7 +27,9 @@ public:
     platform::Ref* fetchObject(unsigned index) const;
     // The object at index as T, or null when it is not a T.
     template <class T>
-    T* fetchObjectAs(unsigned index) const { return dynamic_cast<T*>(fetchObject(index)); }
+    T* fetchObjectAs(unsigned index) const {
+        return dynamic_cast<T*>(fetchObject(index));
+    }
 
 private:
     TiqArray() = default;

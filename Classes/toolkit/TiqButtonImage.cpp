@@ -14,7 +14,7 @@ TiqButtonImage* makeItem(const std::string& normal, const std::string& selected,
     item->autorelease();
     return item;
 }
-} // namespace
+}  // namespace
 
 TiqButtonImage* TiqButtonImage::imageAdd(const std::string& normalFile, const std::string& selectedFile) {
     return makeItem(normalFile, selectedFile, "", nullptr, nullptr);
@@ -36,7 +36,9 @@ TiqButtonImage* TiqButtonImage::imageAdd(const std::string& normalFile, const st
     return makeItem(normalFile, selectedFile, disabledFile, target, callback);
 }
 
-void TiqButtonImage::changeNormalImage(const std::string& file) { setNormalImage(platform::Sprite::create(file)); }
+void TiqButtonImage::changeNormalImage(const std::string& file) {
+    setNormalImage(platform::Sprite::create(file));
+}
 
 void TiqButtonImage::changeSelectedImage(const std::string& file) {
     setSelectedImage(platform::Sprite::create(file));

@@ -33,10 +33,11 @@ public:
 // Calls target's method with the node running the action and the data pointer.
 class TiqCallFuncND {
 public:
-    static platform::FiniteTimeAction* create(platform::Ref* target, platform::SelectorCallND method, void* data);
+    static platform::FiniteTimeAction* create(platform::Ref* target, platform::SelectorCallND method,
+                                              void* data);
     template <class M>
-    static platform::FiniteTimeAction* create(platform::Ref* target, void (M::*method)(platform::Node*, void*),
-                                              void* data) {
+    static platform::FiniteTimeAction* create(platform::Ref* target,
+                                              void (M::*method)(platform::Node*, void*), void* data) {
         return create(target, platform::callNDSelector(method), data);
     }
 };

@@ -28,8 +28,12 @@ ActionInterval* TiqEaseInOut::applyEaseInOut(ActionInterval* action, float rate)
     return platform::EaseInOut::create(action, rate);
 }
 
-ActionInterval* TiqEaseBackIn::applyAction(ActionInterval* action) { return platform::EaseBackIn::create(action); }
-ActionInterval* TiqEaseBackOut::applyAction(ActionInterval* action) { return platform::EaseBackOut::create(action); }
+ActionInterval* TiqEaseBackIn::applyAction(ActionInterval* action) {
+    return platform::EaseBackIn::create(action);
+}
+ActionInterval* TiqEaseBackOut::applyAction(ActionInterval* action) {
+    return platform::EaseBackOut::create(action);
+}
 ActionInterval* TiqEaseBackInOut::applyAction(ActionInterval* action) {
     return platform::EaseBackInOut::create(action);
 }

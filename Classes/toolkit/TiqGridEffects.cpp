@@ -29,7 +29,7 @@ using platform::Vec2;
 namespace {
 // Counts (waves, twirls, jumps, rows) below zero mean none.
 unsigned count(int value) { return value > 0 ? static_cast<unsigned>(value) : 0u; }
-} // namespace
+}  // namespace
 
 ActionInterval* TiqShaky3D::applyShaky3D(float duration, int columns, int rows, int range, bool shakeZ) {
     return platform::Shaky3D::create(duration, columns, rows, static_cast<float>(range), shakeZ);
@@ -39,8 +39,8 @@ ActionInterval* TiqWaves3D::applyWaves3D(float duration, int columns, int rows, 
 }
 ActionInterval* TiqFlipX3D::applyFlipX3D(float duration) { return platform::FlipX3D::create(duration); }
 ActionInterval* TiqFlipY3D::applyFlipY3D(float duration) { return platform::FlipY3D::create(duration); }
-ActionInterval* TiqRipple3D::applyRipple3D(float duration, int columns, int rows, float centreX, float centreY,
-                                           float radius, int waves, float amplitude) {
+ActionInterval* TiqRipple3D::applyRipple3D(float duration, int columns, int rows, float centreX,
+                                           float centreY, float radius, int waves, float amplitude) {
     return platform::Ripple3D::create(duration, columns, rows, Vec2(centreX, centreY), radius, count(waves),
                                       amplitude);
 }
@@ -55,7 +55,8 @@ ActionInterval* TiqTwirl::applyTwirl(float duration, int columns, int rows, floa
                                      int twirls, float amplitude) {
     return platform::Twirl::create(duration, columns, rows, Vec2(centreX, centreY), count(twirls), amplitude);
 }
-ActionInterval* TiqShakyTiles3D::applyShakyTiles3D(float duration, int columns, int rows, int range, bool shakeZ) {
+ActionInterval* TiqShakyTiles3D::applyShakyTiles3D(float duration, int columns, int rows, int range,
+                                                   bool shakeZ) {
     return platform::ShakyTiles3D::create(duration, columns, rows, static_cast<float>(range), shakeZ);
 }
 ActionInterval* TiqShatteredTiles3D::applyShatteredTiles3D(float duration, int columns, int rows, int range,
@@ -85,7 +86,8 @@ ActionInterval* TiqWavesTiles3D::applyWavesTiles3D(float duration, int columns, 
                                                    float amplitude) {
     return platform::WavesTiles3D::create(duration, columns, rows, count(waves), amplitude);
 }
-ActionInterval* TiqJumpTiles3D::applyJumpTiles3D(float duration, int columns, int rows, int jumps, float amplitude) {
+ActionInterval* TiqJumpTiles3D::applyJumpTiles3D(float duration, int columns, int rows, int jumps,
+                                                 float amplitude) {
     return platform::JumpTiles3D::create(duration, columns, rows, count(jumps), amplitude);
 }
 ActionInterval* TiqSplitRows::applySplitRows(float duration, int rows) {

@@ -7,11 +7,13 @@
 
 class TiqShaky3D {
 public:
-    static platform::ActionInterval* applyShaky3D(float duration, int columns, int rows, int range, bool shakeZ);
+    static platform::ActionInterval* applyShaky3D(float duration, int columns, int rows, int range,
+                                                  bool shakeZ);
 };
 class TiqWaves3D {
 public:
-    static platform::ActionInterval* applyWaves3D(float duration, int columns, int rows, int waves, float amplitude);
+    static platform::ActionInterval* applyWaves3D(float duration, int columns, int rows, int waves,
+                                                  float amplitude);
 };
 // Flip around the vertical axis (no grid).
 class TiqFlipX3D {
@@ -30,21 +32,23 @@ public:
 };
 class TiqLiquid {
 public:
-    static platform::ActionInterval* applyLiquid(float duration, int columns, int rows, int waves, float amplitude);
+    static platform::ActionInterval* applyLiquid(float duration, int columns, int rows, int waves,
+                                                 float amplitude);
 };
 class TiqWaves {
 public:
-    static platform::ActionInterval* applyWaves(float duration, int columns, int rows, int waves, float amplitude,
-                                                bool horizontal, bool vertical);
+    static platform::ActionInterval* applyWaves(float duration, int columns, int rows, int waves,
+                                                float amplitude, bool horizontal, bool vertical);
 };
 class TiqTwirl {
 public:
-    static platform::ActionInterval* applyTwirl(float duration, int columns, int rows, float centreX, float centreY,
-                                                int twirls, float amplitude);
+    static platform::ActionInterval* applyTwirl(float duration, int columns, int rows, float centreX,
+                                                float centreY, int twirls, float amplitude);
 };
 class TiqShakyTiles3D {
 public:
-    static platform::ActionInterval* applyShakyTiles3D(float duration, int columns, int rows, int range, bool shakeZ);
+    static platform::ActionInterval* applyShakyTiles3D(float duration, int columns, int rows, int range,
+                                                       bool shakeZ);
 };
 class TiqShatteredTiles3D {
 public:
@@ -100,6 +104,6 @@ public:
 };
 class TiqLens3D {
 public:
-    static platform::ActionInterval* applyLens3D(float duration, int columns, int rows, float centreX, float centreY,
-                                                 float radius);
+    static platform::ActionInterval* applyLens3D(float duration, int columns, int rows, float centreX,
+                                                 float centreY, float radius);
 };

@@ -24,7 +24,7 @@ TiqImage* addToParent(TiqImage* image, platform::Node* parent) {
         platform::Log::warning("TiqImage::imageAdd: no parent (null), the picture is left without one");
     return image;
 }
-} // namespace
+}  // namespace
 
 TiqImage* TiqImage::imageAdd(platform::Node* parent, const std::string& file, float x, float y) {
     TiqImage* image = imageAdd(file);
@@ -47,7 +47,8 @@ TiqImage* TiqImage::imageAddWithSpriteFrame(platform::SpriteFrame* frame) {
 }
 
 TiqImage* TiqImage::imageAddWithSpriteFrameName(const std::string& frameName) {
-    TiqImage* image = makeImage([&](TiqImage* candidate) { return candidate->initWithSpriteFrameName(frameName); });
+    TiqImage* image =
+        makeImage([&](TiqImage* candidate) { return candidate->initWithSpriteFrameName(frameName); });
     if (!image) platform::Log::error("Invalid spriteFrameName: " + frameName);
     return image;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 std::uint8_t lowByte(int value) { return static_cast<std::uint8_t>(static_cast<unsigned>(value) & 0xFFu); }
-} // namespace
+}  // namespace
 
 TiqLayer* TiqLayer::make(platform::Node* parent, bool filled, platform::Color4B color) {
     auto* layer = new TiqLayer();

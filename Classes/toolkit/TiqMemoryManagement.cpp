@@ -4,10 +4,14 @@
 
 void TiqMemoryManagement::releaseAllImageCatch() { platform::TextureCache::shared().removeAllTextures(); }
 
-void TiqMemoryManagement::releaseUnusedImageCatch() { platform::TextureCache::shared().removeUnusedTextures(); }
+void TiqMemoryManagement::releaseUnusedImageCatch() {
+    platform::TextureCache::shared().removeUnusedTextures();
+}
 
 void TiqMemoryManagement::releaseImageCatchForName(const std::string& file) {
     platform::TextureCache::shared().removeTextureForKey(file);
 }
 
-void TiqMemoryManagement::fetchImageCatchMemory() { platform::TextureCache::shared().dumpCachedTextureInfo(); }
+void TiqMemoryManagement::fetchImageCatchMemory() {
+    platform::TextureCache::shared().dumpCachedTextureInfo();
+}

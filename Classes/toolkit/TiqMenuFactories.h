@@ -30,7 +30,6 @@ protected:
     static Derived* placeOn(Derived* menu, platform::Node* parent, float x, float y);
 };
 
-
 template <class Derived, class Base>
 Derived* TiqMenuFactories<Derived, Base>::createWithList(const std::vector<platform::MenuItem*>& items) {
     auto* menu = new Derived();
@@ -57,7 +56,8 @@ Derived* TiqMenuFactories<Derived, Base>::createWithArray(TiqArray* items) {
         if (auto* item = items->fetchObjectAs<platform::MenuItem>(i))
             list.push_back(item);
         else
-            platform::Log::warning("menu from an array: object " + std::to_string(i) + " is not a menu item, skipped");
+            platform::Log::warning("menu from an array: object " + std::to_string(i) +
+                                   " is not a menu item, skipped");
     }
     return createWithList(list);
 }

@@ -9,7 +9,8 @@ class TiqMoveMenu : public TiqMenuFactories<TiqMoveMenu, TiqBeganMenu> {
 public:
     // The menu of `first` and the further items at (x, y), added to parent with z-order 0.
     template <TiqMenuItemArg... More>
-    static TiqMoveMenu* btnAdd(platform::MenuItem* first, platform::Node* parent, float x, float y, More... more) {
+    static TiqMoveMenu* btnAdd(platform::MenuItem* first, platform::Node* parent, float x, float y,
+                               More... more) {
         return placeOn(create(first, more...), parent, x, y);
     }
 };

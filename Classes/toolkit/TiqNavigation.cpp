@@ -43,7 +43,7 @@ void handOver(platform::Scene* incoming, platform::Scene* outgoing, platform::Sc
     }
 }
 
-} // namespace
+}  // namespace
 
 void TiqNavigation::presentView(platform::Scene* scene) {
     if (hasScene(scene, "presentView")) director().replaceScene(scene);

@@ -10,7 +10,8 @@ TiqProgressTimerMulti* TiqProgressTimerMulti::create() {
     return timer;
 }
 
-void TiqProgressTimerMulti::addState(float lowest, float highest, const std::string& file, std::uint8_t opacity) {
+void TiqProgressTimerMulti::addState(float lowest, float highest, const std::string& file,
+                                     std::uint8_t opacity) {
     State state;
     state.sprite = platform::Sprite::create(file);
     state.sprite->setOpacity(opacity);

@@ -22,7 +22,9 @@ public:
     // Adds the next state (numbered 0, 1, 2 ... in the order of adding) with a picture of the file at
     // that opacity. The first state added becomes the current one.
     void addState(float lowest, float highest, const std::string& file, std::uint8_t opacity);
-    void addState(float lowest, float highest, const std::string& file) { addState(lowest, highest, file, 255); }
+    void addState(float lowest, float highest, const std::string& file) {
+        addState(lowest, highest, file, 255);
+    }
     // Outside the current range, every state whose range holds p becomes current in number order (the
     // last match wins); then p is applied as the percentage (clamped to 0-100).
     void setPercentage(float percentage) override;

@@ -22,7 +22,7 @@ float unitU() { return window().width / 1024.0f; }
 float unitV() { return window().height / 768.0f; }
 constexpr int kTouchPriority = -150;
 constexpr int kLockZOrder = 10;
-} // namespace
+}  // namespace
 
 // [SECTION] Creation
 
@@ -37,7 +37,8 @@ TiqScroll* TiqScroll::create(TiqArray* items, int padding, Vec2 position, SlideD
     return strip;
 }
 
-bool TiqScroll::init(TiqArray* items, int padding, Vec2 position, SlideDirection1 direction, bool downFiring) {
+bool TiqScroll::init(TiqArray* items, int padding, Vec2 position, SlideDirection1 direction,
+                     bool downFiring) {
     if (!Layer::init()) return false;
     padding_ = static_cast<float>(padding);
     anchor_ = position;
@@ -56,13 +57,14 @@ void TiqScroll::takeItems(TiqArray* items, TiqArray* menuItems) {
     for (unsigned i = 0; i < given; ++i) {
         auto* item = items->fetchObjectAs<platform::MenuItem>(i);
         if (!item) {
-            platform::Log::warning("TiqScroll: object " + std::to_string(i) + " is not a menu item, left out");
+            platform::Log::warning("TiqScroll: object " + std::to_string(i) +
+                                   " is not a menu item, left out");
             continue;
         }
         const int index = static_cast<int>(menuItems->fetchObjectCount());
         if (index >= kMaxItems) {
-            platform::Log::warning("TiqScroll: a strip holds at most " + std::to_string(kMaxItems) + " items; " +
-                                   std::to_string(given - i) + " left out");
+            platform::Log::warning("TiqScroll: a strip holds at most " + std::to_string(kMaxItems) +
+                                   " items; " + std::to_string(given - i) + " left out");
             return;
         }
         const platform::Size size = item->contentSize();

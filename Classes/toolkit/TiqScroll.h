@@ -27,7 +27,8 @@ public:
     // Null when the layer cannot be initialised.
     static TiqScroll* create(TiqArray* items, int padding, platform::Vec2 position, SlideDirection1 direction,
                              bool downFiring);
-    bool init(TiqArray* items, int padding, platform::Vec2 position, SlideDirection1 direction, bool downFiring);
+    bool init(TiqArray* items, int padding, platform::Vec2 position, SlideDirection1 direction,
+              bool downFiring);
 
     // 0.1 s move of the menu to the end / start position (plain bounce ease, linear timing).
     void moveToNextPage();

@@ -3,7 +3,8 @@
 #include "platform/actions/Sequence.h"
 #include "platform/base/Log.h"
 
-platform::ActionInterval* TiqSequence::applyWithList(const std::vector<platform::FiniteTimeAction*>& actions) {
+platform::ActionInterval* TiqSequence::applyWithList(
+    const std::vector<platform::FiniteTimeAction*>& actions) {
     if (actions.empty()) {
         platform::Log::warning("TiqSequence: no action in the list, no sequence made");
         return nullptr;
@@ -20,6 +21,7 @@ platform::ActionInterval* TiqSequence::applyWithArray(TiqArray* actions) {
     return applyWithList(tiqActionsFromArray(actions));
 }
 
-platform::ActionInterval* TiqSequence::applyWithVariableList(platform::FiniteTimeAction* first, va_list args) {
+platform::ActionInterval* TiqSequence::applyWithVariableList(platform::FiniteTimeAction* first,
+                                                             va_list args) {
     return applyWithList(tiqActionsFromVariableList(first, args));
 }

@@ -16,7 +16,8 @@ public:
     static platform::ActionInterval* applyWithTwoActions(platform::FiniteTimeAction* first,
                                                          platform::FiniteTimeAction* second);
     static platform::ActionInterval* applyWithArray(TiqArray* actions);
-    // For callers that already hold a C variable argument list (items are FiniteTimeAction*, ending with null).
+    // For callers that already hold a C variable argument list (items are FiniteTimeAction*, ending with
+    // null).
     static platform::ActionInterval* applyWithVariableList(platform::FiniteTimeAction* first, va_list args);
     static platform::ActionInterval* applyWithList(const std::vector<platform::FiniteTimeAction*>& actions);
 };

@@ -4,7 +4,7 @@
 
 namespace {
 platform::AudioEngine& audio() { return platform::AudioEngine::shared(); }
-}
+}  // namespace
 
 void TiqSound::applyPreloadMusic(const std::string& file) { audio().preloadMusic(file); }
 void TiqSound::playMusic(const std::string& file, bool loop) { audio().playMusic(file, loop); }
@@ -19,7 +19,9 @@ void TiqSound::applyMusicVolume(float volume) { audio().setMusicVolume(volume); 
 float TiqSound::fetchEffectsVolume() { return audio().effectsVolume(); }
 void TiqSound::applyEffectsVolume(float volume) { audio().setEffectsVolume(volume); }
 
-std::uint32_t TiqSound::playEffect(const std::string& file, bool loop) { return audio().playEffect(file, loop); }
+std::uint32_t TiqSound::playEffect(const std::string& file, bool loop) {
+    return audio().playEffect(file, loop);
+}
 void TiqSound::pauseEffect(std::uint32_t effectId) { audio().pauseEffect(effectId); }
 void TiqSound::resumeEffect(std::uint32_t effectId) { audio().resumeEffect(effectId); }
 void TiqSound::stopEffect(std::uint32_t effectId) { audio().stopEffect(effectId); }

@@ -12,7 +12,7 @@ platform::ActionInterval* TiqSpawn::applyWithList(const std::vector<platform::Fi
 }
 
 platform::ActionInterval* TiqSpawn::applyWithTwoActions(platform::FiniteTimeAction* first,
-                                                           platform::FiniteTimeAction* second) {
+                                                        platform::FiniteTimeAction* second) {
     return applyWithList(tiqActionsUpToNull(first, second));
 }
 

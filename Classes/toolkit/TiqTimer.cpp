@@ -8,7 +8,7 @@ bool hasNode(platform::Node* node, const char* operation) {
     platform::Log::warning(std::string(operation) + ": no node (null), nothing done");
     return false;
 }
-} // namespace
+}  // namespace
 
 void TiqTimer::TiqSchedule(platform::Node* node, platform::SelectorTimer selector) {
     TiqSchedule(node, selector, 0.0f, platform::kRepeatForever, 0.0f);
@@ -18,8 +18,8 @@ void TiqTimer::TiqSchedule(platform::Node* node, platform::SelectorTimer selecto
     TiqSchedule(node, selector, interval, platform::kRepeatForever, 0.0f);
 }
 
-void TiqTimer::TiqSchedule(platform::Node* node, platform::SelectorTimer selector, float interval, unsigned repeat,
-                           float delay) {
+void TiqTimer::TiqSchedule(platform::Node* node, platform::SelectorTimer selector, float interval,
+                           unsigned repeat, float delay) {
     if (hasNode(node, "TiqSchedule")) node->schedule(selector, interval, repeat, delay);
 }
 
@@ -56,6 +56,7 @@ void TiqTimer::TiqUpdate(platform::Node* node, float dt) {
 }
 
 void TiqTimer::reportWrongTarget(platform::Node* node) {
-    platform::Log::error(node ? "TiqSchedule: the selector belongs to another class than the node, not scheduled"
-                              : "TiqSchedule: no node (null), nothing done");
+    platform::Log::error(
+        node ? "TiqSchedule: the selector belongs to another class than the node, not scheduled"
+             : "TiqSchedule: no node (null), nothing done");
 }

@@ -15,9 +15,10 @@ public:
     static void TiqSchedule(platform::Node* node, platform::SelectorTimer selector);
     // Every `interval` seconds, forever.
     static void TiqSchedule(platform::Node* node, platform::SelectorTimer selector, float interval);
-    // Every `interval` seconds; `repeat` extra runs after the first (UINT_MAX: forever), first run after `delay`.
-    static void TiqSchedule(platform::Node* node, platform::SelectorTimer selector, float interval, unsigned repeat,
-                            float delay);
+    // Every `interval` seconds; `repeat` extra runs after the first (UINT_MAX: forever), first run after
+    // `delay`.
+    static void TiqSchedule(platform::Node* node, platform::SelectorTimer selector, float interval,
+                            unsigned repeat, float delay);
     // Once, after `delay` seconds.
     static void TiqScheduleOnce(platform::Node* node, platform::SelectorTimer selector, float delay);
     static void TiqUnschedule(platform::Node* node, platform::SelectorTimer selector);

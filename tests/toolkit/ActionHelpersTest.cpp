@@ -112,8 +112,8 @@ TEST_F(ActionHelpers, RepeatRunsTheGivenNumberOfTimes) {
 
 TEST_F(ActionHelpers, SpawnRunsTogetherUntilTheLongestEnds) {
     TiqImage* image = sprite(0, 0);
-    image->applyAction(TiqSpawn::applySpawn(TiqMoveBy::applyMove(0.2f, 50, 0), TiqScaleTo::applyScale(0.4f, 2.0f),
-                                            nullptr));
+    image->applyAction(
+        TiqSpawn::applySpawn(TiqMoveBy::applyMove(0.2f, 50, 0), TiqScaleTo::applyScale(0.4f, 2.0f), nullptr));
     stage_.advance(0.25f);
     EXPECT_FLOAT_EQ(image->fetchPositionX(), 50);
     EXPECT_LT(image->fetchScale(), 2.0f);
@@ -300,4 +300,4 @@ TEST_F(ActionHelpers, EntryKindsOutsideTheTableLeaveTheNodeAlone) {
     TiqActionEffects::TiqEntryAction(nullptr, 0);  // logged, no crash
 }
 
-} // namespace
+}  // namespace

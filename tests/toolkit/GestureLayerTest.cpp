@@ -87,13 +87,14 @@ TEST_P(SwipeThreshold, TravelMustBeStrictlyMoreThanThirtyPerCent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SwipeThreshold,
-                         ::testing::Values(SwipeCase{{300, 160}, {156, 160}, false, 0},  // exactly 30 % of 480
-                                           SwipeCase{{300, 160}, {151, 160}, true, 1},   // a little more, left
-                                           SwipeCase{{100, 160}, {300, 160}, true, 0},   // right
-                                           SwipeCase{{240, 250}, {240, 154}, false, 0},  // exactly 30 % of 320
-                                           SwipeCase{{240, 250}, {240, 150}, true, 2},   // down
-                                           SwipeCase{{240, 50}, {240, 200}, true, 3}));  // up
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwipeThreshold,
+    ::testing::Values(SwipeCase{{300, 160}, {156, 160}, false, 0},  // exactly 30 % of 480
+                      SwipeCase{{300, 160}, {151, 160}, true, 1},   // a little more, left
+                      SwipeCase{{100, 160}, {300, 160}, true, 0},   // right
+                      SwipeCase{{240, 250}, {240, 154}, false, 0},  // exactly 30 % of 320
+                      SwipeCase{{240, 250}, {240, 150}, true, 2},   // down
+                      SwipeCase{{240, 50}, {240, 200}, true, 3}));  // up
 
 TEST_F(GestureLayer, ASlowDragIsNoSwipeAndItsTapIsDropped) {
     stage_.drag(refX(400), refY(160), refX(208), refY(160), 0.6f);
@@ -162,4 +163,4 @@ TEST_F(GestureLayer, DownAndUpInTheSameFrameGiveAFiniteSpeed) {
     EXPECT_TRUE(std::isfinite(gestures_->lastSpeed));
 }
 
-} // namespace
+}  // namespace

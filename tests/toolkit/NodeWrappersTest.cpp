@@ -1,14 +1,14 @@
 // The node wrappers: pictures, tappable pictures, menus, layers, arrays and texts.
 
+#include "ToolkitTestSupport.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/AutoreleasePool.h"
 #include "toolkit/TiqArray.h"
 #include "toolkit/TiqButton.h"
 #include "toolkit/TiqButtonImage.h"
 #include "toolkit/TiqImage.h"
 #include "toolkit/TiqLayer.h"
 #include "toolkit/TiqString.h"
-#include "ToolkitTestSupport.h"
-#include "platform/assets/Texture.h"
-#include "platform/base/AutoreleasePool.h"
 
 using namespace toolkit_test;
 
@@ -129,8 +129,8 @@ TEST_F(NodeWrappers, BtnAddWithTwoItemsShowsTheFirstOnly) {
 
 TEST_F(NodeWrappers, BtnAddWithoutPositionStaysAtTheWindowCentre) {
     TiqButton* itemFirst = TiqButton::btnAdd(TiqButtonImage::imageAdd("missing.png", "missing.png"), layer_);
-    TiqButton* parentFirst = TiqButton::btnAdd(layer_, TiqButtonImage::imageAdd("missing.png", "missing.png"),
-                                               nullptr);
+    TiqButton* parentFirst =
+        TiqButton::btnAdd(layer_, TiqButtonImage::imageAdd("missing.png", "missing.png"), nullptr);
     for (TiqButton* menu : {itemFirst, parentFirst}) {
         EXPECT_EQ(menu->parent(), layer_);
         EXPECT_EQ(menu->fetchPosition(), platform::Vec2(240, 160));
@@ -155,8 +155,8 @@ TEST_F(NodeWrappers, ATapOnAButtonCallsTheTargetWithTheItem) {
 
 TEST_F(NodeWrappers, AButtonWithTouchesOffIgnoresTaps) {
     picture("play.png", 60, 40);
-    TiqButton* menu =
-        TiqButton::btnAdd(TiqButtonImage::imageAdd("play.png", "play.png", layer_, &Recorder::tapped), layer_, 100, 100);
+    TiqButton* menu = TiqButton::btnAdd(
+        TiqButtonImage::imageAdd("play.png", "play.png", layer_, &Recorder::tapped), layer_, 100, 100);
     menu->applyTouchEnabled(false);
     EXPECT_FALSE(menu->fetchTouchEnable());
     tapAt(100, 100);
@@ -262,4 +262,4 @@ TEST(TiqStringTest, FormatsAndOwnership) {
     owned->release();
 }
 
-} // namespace
+}  // namespace

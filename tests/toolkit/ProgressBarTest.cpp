@@ -20,7 +20,9 @@ protected:
         picture("low.png", 40, 10);
         picture("high.png", 40, 10);
     }
-    static std::string shownFile(const TiqProgressTimerMulti* bar) { return bar->sprite()->texture()->name(); }
+    static std::string shownFile(const TiqProgressTimerMulti* bar) {
+        return bar->sprite()->texture()->name();
+    }
 };
 
 TEST_F(ProgressBar, SwitchesToTheStateWhoseRangeHoldsThePercentage) {
@@ -66,7 +68,8 @@ TEST_F(ProgressBar, AProgressActionSwitchesStatesToo) {
 }
 
 TEST_F(ProgressBar, AddProgressBarBuildsARotatedBar) {
-    TiqProgressTimerMulti* bar = TiqProgressBar::addProgressBar("low.png", 0, 100, 35, platform::Vec2(50, 60));
+    TiqProgressTimerMulti* bar =
+        TiqProgressBar::addProgressBar("low.png", 0, 100, 35, platform::Vec2(50, 60));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->type(), platform::ProgressTimer::Type::Bar);
     EXPECT_FLOAT_EQ(bar->rotation(), 90);
@@ -99,4 +102,4 @@ TEST_F(PictureCache, ReleasesCachedTextures) {
     EXPECT_EQ(platform::TextureCache::shared().textureCount(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -34,14 +34,15 @@ protected:
     }
     // A horizontal row at y 160: item width 93.75, half length 415, start x 415, end x 65.
     TiqScroll* horizontal(bool downFiring = false) {
-        TiqScroll* strip = TiqScroll::create(items("tile.png"), 10, Vec2(0, 160), SlideDirection1::Horizontal,
-                                             downFiring);
+        TiqScroll* strip =
+            TiqScroll::create(items("tile.png"), 10, Vec2(0, 160), SlideDirection1::Horizontal, downFiring);
         layer_->addChild(strip);
         return strip;
     }
     // A vertical column at x 240: half length 273.33, start y 46.67, end y 273.33.
     TiqScroll* vertical() {
-        TiqScroll* strip = TiqScroll::create(items("square.png"), 10, Vec2(240, 0), SlideDirection1::Vertical, false);
+        TiqScroll* strip =
+            TiqScroll::create(items("square.png"), 10, Vec2(240, 0), SlideDirection1::Vertical, false);
         layer_->addChild(strip);
         return strip;
     }
@@ -216,7 +217,8 @@ TEST_F(ScrollStrip, AStripHoldsAtMostTwoHundredItems) {
 }
 
 TEST_F(ScrollStrip, AnUnknownDirectionBuildsAStripThatDoesNothing) {
-    TiqScroll* strip = TiqScroll::create(items("tile.png"), 10, Vec2(0, 160), static_cast<SlideDirection1>(7), false);
+    TiqScroll* strip =
+        TiqScroll::create(items("tile.png"), 10, Vec2(0, 160), static_cast<SlideDirection1>(7), false);
     ASSERT_NE(strip, nullptr);
     layer_->addChild(strip);
     EXPECT_EQ(strip->menu()->parent(), nullptr);
@@ -227,4 +229,4 @@ TEST_F(ScrollStrip, AnUnknownDirectionBuildsAStripThatDoesNothing) {
     EXPECT_EQ(layer_->taps, 0);
 }
 
-} // namespace
+}  // namespace

@@ -184,14 +184,40 @@ TEST_F(Navigation, AStoreThatNeverHeldTheRatioLeavesScenesUnsqueezed) {
 }
 
 // The transition each kind must build, as the kinds are described to scene authors.
-const char* const kTransitionClasses[TiqNavigation::kTransitionKinds] = {
-    "CrossFade",      "Fade",          "FadeTR",          "FadeDown",           "FadeBL",
-    "FadeUp",         "FlipAngular",   "FlipX",           "FlipY",              "JumpZoom",
-    "MoveInB",        "MoveInL",       "MoveInR",         "MoveInT",            "PageTurn",
-    "Progress",       "ProgressHorizontal", "ProgressInOut", "ProgressOutIn",   "ProgressRadialCCW",
-    "ProgressRadialCW", "ProgressVertical", "RotoZoom",   "ShrinkGrow",         "SlideInB",
-    "SlideInL",       "SlideInR",      "SlideInT",        "SplitCols",          "SplitRows",
-    "TurnOffTiles",   "ZoomFlipAngular", "ZoomFlipX",     "ZoomFlipY"};
+const char* const kTransitionClasses[TiqNavigation::kTransitionKinds] = {"CrossFade",
+                                                                         "Fade",
+                                                                         "FadeTR",
+                                                                         "FadeDown",
+                                                                         "FadeBL",
+                                                                         "FadeUp",
+                                                                         "FlipAngular",
+                                                                         "FlipX",
+                                                                         "FlipY",
+                                                                         "JumpZoom",
+                                                                         "MoveInB",
+                                                                         "MoveInL",
+                                                                         "MoveInR",
+                                                                         "MoveInT",
+                                                                         "PageTurn",
+                                                                         "Progress",
+                                                                         "ProgressHorizontal",
+                                                                         "ProgressInOut",
+                                                                         "ProgressOutIn",
+                                                                         "ProgressRadialCCW",
+                                                                         "ProgressRadialCW",
+                                                                         "ProgressVertical",
+                                                                         "RotoZoom",
+                                                                         "ShrinkGrow",
+                                                                         "SlideInB",
+                                                                         "SlideInL",
+                                                                         "SlideInR",
+                                                                         "SlideInT",
+                                                                         "SplitCols",
+                                                                         "SplitRows",
+                                                                         "TurnOffTiles",
+                                                                         "ZoomFlipAngular",
+                                                                         "ZoomFlipX",
+                                                                         "ZoomFlipY"};
 
 TEST_F(Navigation, EachKindRunsItsTransitionThenTheScene) {
     for (int kind = 0; kind < TiqNavigation::kTransitionKinds; ++kind) {
@@ -234,4 +260,4 @@ TEST_F(Navigation, PauseAndResumeTheDirector) {
     EXPECT_GT(layer_->ticks, 0);
 }
 
-} // namespace
+}  // namespace

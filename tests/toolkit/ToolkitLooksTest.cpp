@@ -49,7 +49,8 @@ TEST_F(ToolkitLooks, LayersPicturesButtonsAndAStrip) {
         item->applyScaleY(320.0f / 768);
         items->setObject(item);
     }
-    TiqScroll* strip = TiqScroll::create(items, 10, platform::Vec2(0, 160), SlideDirection1::Horizontal, false);
+    TiqScroll* strip =
+        TiqScroll::create(items, 10, platform::Vec2(0, 160), SlideDirection1::Horizontal, false);
     layer_->addChild(strip);
     strip->addLock(1, 1);
     stage_.frame();
@@ -68,4 +69,4 @@ TEST_F(ToolkitLooks, LayersPicturesButtonsAndAStrip) {
     EXPECT_EQ(tile.b, 220);
 }
 
-} // namespace
+}  // namespace

@@ -105,4 +105,4 @@ protected:
     Recorder* layer_ = nullptr;
 };
 
-} // namespace toolkit_test
+}  // namespace toolkit_test

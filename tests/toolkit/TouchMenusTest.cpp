@@ -32,7 +32,9 @@ protected:
         ToolkitStage::SetUp();
         picture("button.png", 100, 60);
     }
-    TiqButtonImage* item() { return TiqButtonImage::imageAdd("button.png", "button.png", layer_, &Recorder::tapped); }
+    TiqButtonImage* item() {
+        return TiqButtonImage::imageAdd("button.png", "button.png", layer_, &Recorder::tapped);
+    }
 };
 
 TEST_F(TouchMenus, BeganMenuFiresOnceAtTouchDown) {
@@ -139,9 +141,10 @@ TEST_F(TouchMenus, InvisibleOrDisabledMenusRefuseTouches) {
 TEST_F(TouchMenus, FactoriesFromListsAndArrays) {
     EXPECT_EQ(TiqBeganMenu::create()->childrenCount(), 0u);
     EXPECT_EQ(TiqMenuPanel::create(item(), item(), nullptr, item())->childrenCount(), 2u);
-    EXPECT_EQ(TiqBeganMenu2::createWithArray(TiqArray::setObjects(item(), item(), item(), nullptr))->childrenCount(),
+    EXPECT_EQ(TiqBeganMenu2::createWithArray(TiqArray::setObjects(item(), item(), item(), nullptr))
+                  ->childrenCount(),
               3u);
     EXPECT_EQ(TiqBeganMenu::create()->position(), platform::Vec2(240, 160));
 }
 
-} // namespace
+}  // namespace
