@@ -261,6 +261,28 @@ TEST_F(ActionHelpers, EntryKindNineFirstShakeTargetIsUpAndRight) {
     EXPECT_LE(image->fetchPositionX(), 100 + 3 * kU + 1e-4);
 }
 
+TEST(EntryShake, VisitsTheSixteenTargetsInOrder) {
+    platform::testing::Stage::Options options;
+    options.step = 0.03f;  // one shake step a frame
+    platform::testing::Stage stage(options);
+    platform::Scene* scene = platform::Scene::create();
+    stage.run(scene);
+    platform::Node* node = platform::Node::create();
+    node->setPosition(200, 100);
+    scene->addChild(node);
+    const float u = kU, v = kV, up4 = kH / 1024;
+    const Vec2 expected[16] = {{3 * u, 3 * v}, {0, -4 * v}, {-5 * u, 0},    {3 * u, up4},
+                               {3 * u, 3 * v}, {0, -5 * v}, {-5 * u, 0},    {3 * u, 3 * v},
+                               {0, -4 * v},    {-5 * u, 0}, {3 * u, 3 * v}, {3 * u, 3 * v},
+                               {0, -4 * v},    {-5 * u, 0}, {3 * u, 3 * v}, {0, 0}};
+    TiqActionEffects::TiqEntryAction(node, 9);
+    for (int step = 0; step < 16; ++step) {
+        stage.frame();
+        EXPECT_NEAR(node->positionX(), 200 + expected[step].x, 0.05f) << "step " << step + 1;
+        EXPECT_NEAR(node->positionY(), 100 + expected[step].y, 0.05f) << "step " << step + 1;
+    }
+}
+
 TEST_F(ActionHelpers, EntryKindEightPulsesBackToTheAverageScale) {
     TiqImage* image = sprite();
     TiqActionEffects::TiqEntryAction(image, 0.2f, 0.1f, 8);
