@@ -25,7 +25,8 @@ enum class SceneChange { Replace, Push };
 
 // Runs the scenes: the scene stack, the next scene, pause and resume, the screen fit, and the frame.
 //
-// One frame (mainLoop): deliver the queued input (touches, Back key, lifecycle); unless paused,
+// One frame (mainLoop): run the host's queued calls and deliver the queued input (touches, Back
+// key, lifecycle, in the order they came); unless paused,
 // advance the scheduler (actions, per-frame steps, timers); if a scene change is pending, swap it in
 // now (the old scene exits, the new one enters); draw the running scene when a renderer is attached;
 // drain the autorelease pool. So a change asked for during a frame takes effect in that frame's swap,
@@ -34,8 +35,9 @@ enum class SceneChange { Replace, Push };
 //
 // Transitions: a scene whose isTransition() is true shows the outgoing and incoming scenes itself.
 // When a transition becomes the next scene, the outgoing scene does not exit (the transition runs
-// it); when the transition is replaced by its incoming scene, the transition exits and the incoming
-// scene does not enter again (the transition entered it). Touches are off while a transition runs,
+// it); when the transition is replaced by its incoming scene, the transition exits (and in its own
+// onExit exits and cleans up the outgoing scene) and the incoming scene does not enter again (the
+// transition entered it). Touches are off while a transition runs,
 // and the "scene" event is emitted only for scenes that are not transitions.
 class Director {
 public:
