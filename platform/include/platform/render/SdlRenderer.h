@@ -67,6 +67,8 @@ private:
     SDL_Texture* currentTarget() const;
 
     SDL_Renderer* sdl_ = nullptr;
+    // The software renderer needs large triangles cut into pieces (see TriangleSplitter).
+    bool splitLargeTriangles_ = false;
     SDL_Texture* frameTarget_ = nullptr;
     std::unordered_map<const Texture*, Upload> uploads_;
     const Texture* lastTexture_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "render/TextMeasurer.h"
 #include "render/sdl/SdlCanvas.h"
+#include "render/sdl/TriangleSplitter.h"
 
 namespace platform {
 namespace {
@@ -38,6 +39,8 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    SDL_RendererInfo info{};
+    splitLargeTriangles_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     installTextMeasurer();
     Texture::setDestructionHook(&SdlRenderer::forgetTextureEverywhere);
     liveRenderers().push_back(this);
@@ -157,7 +160,12 @@ void SdlRenderer::append(SDL_Texture* texture, const Vertex* vertices, int verte
                              {v.texCoord.x, v.texCoord.y}});
     }
     if (texture && vertexCount == 4) avoidTurnedRectangleShortcut(&vertices_[base]);
-    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    if (splitLargeTriangles_) {
+        for (int i = 0; i + 2 < indexCount; i += 3)
+            TriangleSplitter::append(vertices_, indices_, base + indices[i], base + indices[i + 1], base + indices[i + 2]);
+    } else {
+        for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    }
     stats_.triangles += indexCount / 3;
 }
 

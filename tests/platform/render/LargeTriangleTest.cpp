@@ -1,0 +1,59 @@
+// Pictures that cover most of a large frame must come out whole on the software renderer, which on
+// its own draws a wrapped copy (or crashes) once a triangle grows past about half a million pixels.
+
+#include "RenderTestSupport.h"
+
+#include "platform/render/Renderer.h"
+
+namespace {
+
+using platform::Vertex;
+using namespace render_test;
+
+struct Frame {
+    int width;
+    int height;
+    float skew;  // a slant keeps the quad from being copied as a plain rectangle
+};
+
+class LargeTriangles : public ::testing::TestWithParam<Frame> {};
+
+TEST_P(LargeTriangles, FullFramePictureKeepsItsHalves) {
+    const Frame frame = GetParam();
+    auto renderer = platform::OffscreenRenderer::create(frame.width, frame.height);
+    ASSERT_TRUE(renderer);
+    // Left half red, right half blue, so a wrapped or shifted copy shows the wrong colour.
+    platform::Texture* picture = makeTexture(1024, 768, [](int x, int) { return x < 512 ? kRed : kBlue; });
+    picture->retain();
+
+    const float w = static_cast<float>(frame.width), h = static_cast<float>(frame.height);
+    const Vertex corners[4] = {{{0, 0}, kWhite, {0, 1}},
+                               {{w, 0}, kWhite, {1, 1}},
+                               {{w + frame.skew, h}, kWhite, {1, 0}},
+                               {{frame.skew, h}, kWhite, {0, 0}}};
+    renderer->beginFrame(kBlack);
+    renderer->drawQuad(picture, corners, platform::BlendMode::Normal);
+    renderer->endFrame();
+
+    // Sample along both diagonals, where the two triangles of the quad meet.
+    for (float f : {0.2f, 0.3f, 0.4f, 0.6f, 0.7f, 0.8f}) {
+        const int y = static_cast<int>(h * f);
+        const float rowSkew = frame.skew * (1 - f);  // pixel rows run from the top
+        const int x = static_cast<int>(w * f + rowSkew);
+        const Color4B expected = (x - rowSkew) < w / 2 ? kRed : kBlue;
+        EXPECT_TRUE(near(renderer->pixel(x, y), expected, 8))
+            << "at " << x << "," << y << " got " << describe(renderer->pixel(x, y));
+        const int xMirror = static_cast<int>(w * (1 - f) + rowSkew);
+        const Color4B expectedMirror = (xMirror - rowSkew) < w / 2 ? kRed : kBlue;
+        EXPECT_TRUE(near(renderer->pixel(xMirror, y), expectedMirror, 8))
+            << "at " << xMirror << "," << y << " got " << describe(renderer->pixel(xMirror, y));
+    }
+    picture->release();
+    platform::AutoreleasePool::shared().drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, LargeTriangles,
+                         ::testing::Values(Frame{960, 640, 0}, Frame{960, 640, 5}, Frame{1920, 1080, 3},
+                                           Frame{2048, 1536, 0}));
+
+} // namespace
