@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-// Strips a turned canvas is cut into, so that the perspective looks straight.
+// Cells a turned canvas is cut into along each side, so that the perspective looks straight.
 constexpr int kTurnStrips = 24;
 
 } // namespace
@@ -134,21 +134,23 @@ void TransitionScene::drawCanvasTurned(Renderer& renderer, Canvas* canvas, const
         Vec2 flat = aboutVertical ? Vec2(turned, offset.y) : Vec2(offset.x, turned);
         return centre + flat * factor;
     };
+    // A grid rather than strips: the picture is mapped per triangle, and small cells keep the
+    // perspective's seams out of sight.
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    vertices.reserve((kTurnStrips + 1) * 2);
+    vertices.reserve((kTurnStrips + 1) * (kTurnStrips + 1));
     const Color4B color{255, 255, 255, 255};
     for (int i = 0; i <= kTurnStrips; ++i) {
-        float f = static_cast<float>(i) / kTurnStrips;
-        Vec2 a = aboutVertical ? Vec2(region.minX() + f * region.size.width, region.minY())
-                               : Vec2(region.minX(), region.minY() + f * region.size.height);
-        Vec2 b = aboutVertical ? Vec2(a.x, region.maxY()) : Vec2(region.maxX(), a.y);
-        vertices.push_back({place(a), color, renderer.canvasCoordinate(a)});
-        vertices.push_back({place(b), color, renderer.canvasCoordinate(b)});
+        for (int j = 0; j <= kTurnStrips; ++j) {
+            Vec2 p{region.minX() + region.size.width * i / kTurnStrips, region.minY() + region.size.height * j / kTurnStrips};
+            vertices.push_back({place(p), color, renderer.canvasCoordinate(p)});
+        }
     }
     for (int i = 0; i < kTurnStrips; ++i) {
-        int k = i * 2;
-        for (int index : {k, k + 2, k + 3, k, k + 3, k + 1}) indices.push_back(index);
+        for (int j = 0; j < kTurnStrips; ++j) {
+            int k = i * (kTurnStrips + 1) + j;
+            for (int index : {k, k + kTurnStrips + 1, k + kTurnStrips + 2, k, k + kTurnStrips + 2, k + 1}) indices.push_back(index);
+        }
     }
     renderer.drawCanvasTriangles(canvas, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                  static_cast<int>(indices.size()), BlendMode::Normal);

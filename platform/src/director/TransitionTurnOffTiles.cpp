@@ -42,9 +42,11 @@ void TransitionTurnOffTiles::drawTransition(Renderer& renderer, float t) {
     for (std::size_t k = off; k < order.size(); ++k) {
         const int i = order[k] % kColumns;
         const int j = order[k] / kColumns;
-        const Rect tile(window.minX() + i * w, window.minY() + j * h, w, h);
-        const Vec2 corners[4] = {{tile.minX(), tile.minY()}, {tile.maxX(), tile.minY()},
-                                 {tile.maxX(), tile.maxY()}, {tile.minX(), tile.maxY()}};
+        // Edges from the same sums for neighbours, so that tiles meet without seams.
+        const float x0 = window.minX() + i * w, x1 = window.minX() + (i + 1) * w;
+        const float y0 = window.minY() + j * h, y1 = window.minY() + (j + 1) * h;
+        const Rect tile(x0, y0, x1 - x0, y1 - y0);
+        const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
         drawCanvasQuad(renderer, old, tile, corners);
     }
 }
