@@ -123,6 +123,10 @@ void HubWorld::buildGround() {
 }
 
 void HubWorld::buildRaceStation() {
+    // The track's strips, the lowest one in front; each runner, coming after, shows over its own strip.
+    picture("track.png", 0, 0, 11);
+    picture("track.png", 0, 55, 10);
+    picture("track.png", 0, 110, 9);
     TiqImage* dog = scaledPicture("dog.png", 100, 130, 0.8f * s_, 8);
     run(dog, frameCycle(0.3f, {"dog_1.png", "dog_2.png", "dog_3.png", "dog_4.png"}));
     run(dog, forever({TiqMoveTo::applyMove(5, 20 * u_, 130 * v_), flip(), TiqMoveTo::applyMove(5, 480 * u_, 130 * v_),
@@ -139,10 +143,6 @@ void HubWorld::buildRaceStation() {
     run(tiger, frameCycle(0.2f, {"tiger_1.png", "tiger_2.png", "tiger_3.png", "tiger_4.png"}));
     run(tiger, forever({TiqMoveTo::applyMove(8, 20 * u_, 5 * v_), flip(), TiqMoveTo::applyMove(8, 490 * u_, 5 * v_),
                         unflip()}));
-    // The track's strips, the lowest one in front.
-    picture("track.png", 0, 0, 11);
-    picture("track.png", 0, 55, 10);
-    picture("track.png", 0, 110, 9);
 
     const std::pair<platform::Vec2, const char*> stones[] = {
         {{390, 290}, "50M"}, {{1200, 250}, "60M"}, {{2580, 290}, "70M"}, {{3800, 290}, "80M"}};
