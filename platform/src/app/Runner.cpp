@@ -204,7 +204,7 @@ bool Runner::launch() {
 
 void Runner::frame(float dt) {
     if (window_) pumpWindowEvents();
-    HostBridge::shared().pumpNativeCalls();
+    // The director runs the host's queued native calls at the start of the frame.
     Director::shared().mainLoop(dt);
 }
 

@@ -57,3 +57,26 @@ INSTANTIATE_TEST_SUITE_P(Frames, LargeTriangles,
                                            Frame{2048, 1536, 0}));
 
 } // namespace
+
+namespace {
+
+// Two equally long longest edges (an isosceles triangle, as the pieces of a square often are) must
+// still be cut and finish.
+TEST(LargeTriangles, EqualLongestEdgesAreCutAndFinish) {
+    auto renderer = platform::OffscreenRenderer::create(960, 1280);
+    ASSERT_TRUE(renderer);
+    platform::Texture* picture = solidTexture(64, 64, kGreen);
+    picture->retain();
+    const platform::Vertex corners[3] = {{{80, 40}, kWhite, {0, 1}}, {{880, 40}, kWhite, {1, 1}},
+                                         {{480, 1240}, kWhite, {0.5f, 0}}};
+    const int indices[3] = {0, 1, 2};
+    renderer->beginFrame(kBlack);
+    renderer->drawTriangles(picture, corners, 3, indices, 3, platform::BlendMode::Normal);
+    renderer->endFrame();
+    EXPECT_TRUE(near(renderer->pixel(480, 640), kGreen, 8)) << describe(renderer->pixel(480, 640));
+    EXPECT_TRUE(near(renderer->pixel(100, 200), kBlack, 8)) << describe(renderer->pixel(100, 200));
+    picture->release();
+    platform::AutoreleasePool::shared().drain();
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "TriangleSplitter.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -23,26 +24,26 @@ SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
 }
 
 void split(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int a, int b, int c, int depth) {
-    if (depth >= kMaxDepth || TriangleSplitter::area(vertices[a], vertices[b], vertices[c]) <= TriangleSplitter::kMaxArea) {
+    const float size = TriangleSplitter::area(vertices[a], vertices[b], vertices[c]);
+    // Not finite: a node placed absurdly far away; drawn as it is rather than cut without end.
+    if (depth >= kMaxDepth || size <= TriangleSplitter::kMaxArea || !std::isfinite(size)) {
         indices.push_back(a);
         indices.push_back(b);
         indices.push_back(c);
         return;
     }
-    // Rotate so that (a, b) is the longest edge, then cut it in two.
+    // Name the corners so that (a, b) is the longest edge, then cut it in two.
     const float ab = squaredLength(vertices[a], vertices[b]);
     const float bc = squaredLength(vertices[b], vertices[c]);
     const float ca = squaredLength(vertices[c], vertices[a]);
-    if (bc >= ab && bc >= ca) {
-        split(vertices, indices, b, c, a, depth);
-        return;
+    if (bc > ab && bc >= ca) {
+        std::swap(a, b);  // longest is (b, c): corners (b, c, a) keep the winding
+        std::swap(b, c);
+    } else if (ca > ab && ca > bc) {
+        std::swap(a, c);  // longest is (c, a): corners (c, a, b)
+        std::swap(b, c);
     }
-    if (ca >= ab && ca >= bc) {
-        split(vertices, indices, c, a, b, depth);
-        return;
-    }
-    const SDL_Vertex middle = midpoint(vertices[a], vertices[b]);
-    vertices.push_back(middle);
+    vertices.push_back(midpoint(vertices[a], vertices[b]));
     const int m = static_cast<int>(vertices.size()) - 1;
     split(vertices, indices, a, m, c, depth + 1);
     split(vertices, indices, m, b, c, depth + 1);
