@@ -123,11 +123,17 @@ TEST_F(CommandLineE2e, ScriptRunsAndLeavesLogDumpAndScreenshot) {
         ASSERT_TRUE(line["t"].is_number() && line["frame"].is_number_integer() && line["type"].is_string()) << line;
         EXPECT_GE(line["t"].get<double>(), lastTime) << "time never runs backwards";
         lastTime = line["t"].get<double>();
-        if (line["type"] == "scene") EXPECT_TRUE(line["class"].is_string()) << line;
-        if (line["type"] == "host")
-            for (const char* key : {"class", "method", "signature", "args", "found"})
+        if (line["type"] == "scene") {
+            EXPECT_TRUE(line["class"].is_string()) << line;
+        }
+        if (line["type"] == "host") {
+            for (const char* key : {"class", "method", "signature", "args", "found"}) {
                 EXPECT_TRUE(line.contains(key)) << line;
-        if (line["type"] == "store") EXPECT_TRUE(line.contains("key") && line.contains("value")) << line;
+            }
+        }
+        if (line["type"] == "store") {
+            EXPECT_TRUE(line.contains("key") && line.contains("value")) << line;
+        }
     }
 
     std::ifstream dumpFile(path("tree.json"));
