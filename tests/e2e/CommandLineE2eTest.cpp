@@ -163,7 +163,9 @@ TEST_F(CommandLineE2e, EventsToStandardOutputAndSecondsWithoutScript) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream out(run.out);
     int parsed = 0;
-    for (std::string line; std::getline(out, line); ++parsed) EXPECT_NO_THROW((void)nlohmann::json::parse(line)) << line;
+    for (std::string line; std::getline(out, line); ++parsed) {
+        EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded()) << line;
+    }
     EXPECT_GT(parsed, 0);
 }
 
