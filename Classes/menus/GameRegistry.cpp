@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "games/rabbit/RabbitGame.h"
+
 // Wiring a game: include its header here and put its scene factory in its row, e.g.
 //   {GameId::RabbitGame, "RabbitGame", &RabbitGame::scene},
 
@@ -22,7 +24,7 @@ const std::array<GameEntry, kGameCount> kGames = {{
     {GameId::LionRingJump, "HelloWorld_lion", nullptr},
     {GameId::MouseGame, "MouseGame", nullptr},
     {GameId::PenguinFootball, "football", nullptr},
-    {GameId::RabbitGame, "RabbitGame", nullptr},
+    {GameId::RabbitGame, "RabbitGame", &RabbitGame::scene},
     {GameId::EggShooting, "Egg_Shooting", nullptr},
     {GameId::TeddyAttack, "Teddy_Attack", nullptr},
 }};
