@@ -87,8 +87,11 @@ float demoClass::viewScaleFactor(float scalePixels, bool bannerAtBottom) {
 void demoClass::ScaleMyView_Global() {
     platform::SettingsStore& store = platform::SettingsStore::shared();
     bool bannerAtBottom = store.boolForKey(SettingsKeys::kAdGravityBottom);
-    platform::Scene* scene = platform::Director::shared().runningScene();
-    if (!scene) return;  // nothing on screen yet to squeeze
+    platform::Director& director = platform::Director::shared();
+    // An announcement that comes before the first frame (the host answering the banner request at
+    // once) squeezes the scene about to run, instead of being lost.
+    platform::Scene* scene = director.runningScene() ? director.runningScene() : director.nextScene();
+    if (!scene) return;
     // Shrink towards the edge away from the banner.
     scene->setAnchorPoint(platform::Vec2(0.5f, bannerAtBottom ? 1.0f : 0.0f));
     float factor = viewScaleFactor(ScalePixels, bannerAtBottom);

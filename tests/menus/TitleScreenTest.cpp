@@ -103,6 +103,20 @@ TEST(TitleScreen, TheSoundButtonSwitchesTheVolumesButStartsNoMusic) {
     EXPECT_EQ(menustest::normalPictureOf(title->soundPicture()), "sound_off.png");
 }
 
+TEST(TitleScreen, MusicTurnedOnStartsWithTheNextTitleScreen) {
+    AppStage stage;
+    status_sound = 0;
+    mainscreen* title = showTitle(*stage);
+    ASSERT_NE(title, nullptr);
+    title->fun_SoundAction(nullptr);
+    EXPECT_TRUE(shelltest::eventsWhere(*stage, "music", "op", "play").empty());
+    ASSERT_NE(showTitle(*stage), nullptr);
+    auto plays = shelltest::eventsWhere(*stage, "music", "op", "play");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0]["file"], "Main_Background.ogg");
+    EXPECT_EQ(plays[0]["loop"], true);
+}
+
 TEST(TitleScreen, TwoQuickShareTapsGiveOnePictureAndOneShareRequest) {
     AppStage stage;
     mainscreen* title = showTitle(*stage);

@@ -66,6 +66,8 @@ struct StageSettings {
     bool launch = true;
     // Whether the recording host has the activity's methods (else every call to it is not found).
     bool hostHasActivity = true;
+    // Whether the pictures and sounds are there (else every one of them is missing).
+    bool withAssets = true;
 };
 
 // A stage that runs the app's launch, as the platform would.
@@ -82,7 +84,7 @@ private:
         options.frameSize = settings.frameSize;
         options.launch = [settings] {
             freshProcess();
-            useAssetPack();
+            if (settings.withAssets) useAssetPack();
             if (settings.hostHasActivity) giveHostTheActivity();
             // A copy: open() forgets the store's own folder before it takes the new one.
             const std::string folder = platform::SettingsStore::shared().folder();

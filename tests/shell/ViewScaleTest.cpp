@@ -189,3 +189,14 @@ TEST(ViewScale, ReachesEverySceneShownAfterIt) {
     stage->pressBack();
     expectSqueezed("mainscreen");
 }
+
+TEST(ViewScale, AnAnnouncementBeforeTheFirstFrameSqueezesTheSceneAboutToRun) {
+    AppStage stage;
+    // The host answers the splash's banner request at once, before the splash has run a frame.
+    demoClass::Show_Banner();
+    AndroidJNI::ScaleMyView("89");
+    EXPECT_NEAR(platform::SettingsStore::shared().floatForKey(SettingsKeys::kScaleRatio), 0.91f, 1e-6);
+    stage->advance(0.6f);
+    ASSERT_NE(stage->runningLayer<SplashActivity>(), nullptr);
+    EXPECT_NEAR(stage->runningScene()->scaleY(), 0.91f, 1e-6);
+}
