@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "PlistText.h"
+
 namespace platform {
 
 namespace {
@@ -12,24 +14,9 @@ const PlistValue& noneValue() {
     return none;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const char* spaces = " \t\r\n";
-    auto first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(spaces);
-    return text.substr(first, last - first + 1);
-}
+using plist_text::trimmed;
 
-std::optional<double> decimalNumber(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+std::optional<double> decimalNumber(std::string_view text) { return plist_text::parseNumber<double>(text); }
 
 } // namespace
 

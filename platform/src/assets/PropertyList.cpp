@@ -12,40 +12,18 @@
 
 #include "platform/assets/AssetLocator.h"
 #include "platform/base/Log.h"
+#include "PlistText.h"
 
 namespace platform {
 
 namespace {
 
-constexpr const char* kSpaces = " \t\r\n";
+using plist_text::kSpaces;
+using plist_text::trimmed;
 
-std::string_view trimmed(std::string_view text) {
-    auto first = text.find_first_not_of(kSpaces);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(kSpaces);
-    return text.substr(first, last - first + 1);
-}
+std::optional<std::int64_t> parseInteger(std::string_view text) { return plist_text::parseNumber<std::int64_t>(text); }
 
-std::optional<std::int64_t> parseInteger(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> parseReal(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+std::optional<double> parseReal(std::string_view text) { return plist_text::parseNumber<double>(text); }
 
 int base64Digit(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
