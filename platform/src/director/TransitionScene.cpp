@@ -136,9 +136,10 @@ void TransitionScene::drawCanvasTurned(Renderer& renderer, Canvas* canvas, const
     };
     // A grid rather than strips: the picture is mapped per triangle, and small cells keep the
     // perspective's seams out of sight.
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve((kTurnStrips + 1) * (kTurnStrips + 1));
+    static std::vector<Vertex> vertices;  // reused from frame to frame
+    static std::vector<int> indices;
+    vertices.clear();
+    indices.clear();
     const Color4B color{255, 255, 255, 255};
     for (int i = 0; i <= kTurnStrips; ++i) {
         for (int j = 0; j <= kTurnStrips; ++j) {

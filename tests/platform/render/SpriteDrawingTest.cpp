@@ -219,6 +219,29 @@ TEST_F(RenderTest, ViewMapsTheDesignAreaOntoALargerFrame) {
     EXPECT_TRUE(near(renderer_->pixel(200 + 12, 640 - 200), kBlack));
 }
 
+// The director's no-border fit and the renderer agree: a point lands on the pixel the director
+// converts it to, also when the frame's shape cuts part of the design area off.
+TEST_F(RenderTest, DirectorViewPutsPointsOnTheirPixels) {
+    for (platform::Size frame : {platform::Size(960, 640), platform::Size(960, 720), platform::Size(1280, 640)}) {
+        renderer_ = platform::OffscreenRenderer::create(static_cast<int>(frame.width), static_cast<int>(frame.height));
+        platform::Director& director = platform::Director::shared();
+        director.setFrameSize(frame);
+        director.setDesignResolutionSize(480, 320, platform::ResolutionPolicy::NoBorder);
+        director.setRenderer(renderer_.get());
+        Node* root = Node::create();
+        Sprite* sprite = Sprite::createWithTexture(solidTexture(4, 4, kRed));
+        sprite->setPosition(100, 250);
+        root->addChild(sprite);
+        draw(root);
+        Vec2 pixel = director.pointToView({100, 250});
+        EXPECT_TRUE(near(renderer_->pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), kRed))
+            << frame.width << "x" << frame.height << " at " << pixel.x << "," << pixel.y;
+        Vec2 beside = director.pointToView({110, 250});
+        EXPECT_TRUE(near(renderer_->pixel(static_cast<int>(beside.x), static_cast<int>(beside.y)), kBlack));
+        director.setRenderer(nullptr);
+    }
+}
+
 TEST_F(RenderTest, ScreenshotDecodesBackToTheSamePixels) {
     Node* root = Node::create();
     Sprite* sprite = Sprite::createWithTexture(halvesTexture());
