@@ -2,6 +2,12 @@
 #include "RenderTestSupport.h"
 
 #include <SDL_ttf.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/assets/AssetLocator.h"
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/TextRasterizer.h"
@@ -108,6 +114,37 @@ TEST_F(TextDrawingTest, BareNameResolvesThroughThePackAliases) {
     EXPECT_EQ(chain.front(), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     // Case does not matter for aliases ("Arial" and "ARIAL" name the same font).
     EXPECT_EQ(FontLibrary::shared().chainFor("cheesebu_1").front(), chain.front());
+}
+
+TEST_F(TextDrawingTest, FontFilesAndThePacksFontsJsonAreFoundThroughTheAssetFolders) {
+    const std::string folder = ::testing::TempDir() + "fonts_" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder + "/impact_0.ttf",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(folder + "/fonts.json")
+        << R"({"aliases": {"CHEESEBU_1": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+              "fallback": ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"]})";
+    platform::AssetLocator::shared().setSearchPaths({folder});
+    EXPECT_EQ(FontLibrary::shared().chainFor("impact_0.ttf").front(), folder + "/impact_0.ttf");
+    EXPECT_EQ(FontLibrary::shared().chainFor("impact_0").front(), folder + "/impact_0.ttf");  // extension added
+    const auto& cheese = FontLibrary::shared().chainFor("CHEESEBU_1");
+    ASSERT_GE(cheese.size(), 2u);
+    EXPECT_EQ(cheese[0], "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    EXPECT_EQ(cheese[1], "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");  // the pack's fallback first
+
+    std::ofstream(folder + "/fonts.json") << "{ not json";
+    FontLibrary::shared().reset();  // reads fonts.json again
+    platform::Log::resetOnceKeys();
+    int warnings = 0;
+    auto previous = platform::Log::setSink([&](platform::LogLevel level, const std::string&) {
+        warnings += level == platform::LogLevel::Warning;
+    });
+    const auto& fallback = FontLibrary::shared().chainFor("CHEESEBU_1");
+    platform::Log::setSink(previous);
+    EXPECT_EQ(fallback, FontLibrary::systemFallbackFonts());
+    EXPECT_EQ(warnings, 2);  // the unreadable fonts.json, then the unknown name
+    platform::AssetLocator::shared().reset();
+    std::filesystem::remove_all(folder);
 }
 
 // Every script the games show is drawn with a font that has its glyphs.
