@@ -59,6 +59,7 @@ protected:
             AppDelegate delegate;
             delegate.applicationDidFinishLaunching();
         };
+        stage_.reset();  // the old stage's reset must not follow the new one's
         stage_ = std::make_unique<platform::testing::Stage>(options);
         RABBIT_LEVEL_NO = settings.level;
         stage_->run(RabbitGame::scene());
