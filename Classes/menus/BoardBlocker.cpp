@@ -19,6 +19,6 @@ BoardBlocker* BoardBlocker::create(const char* file) {
 }
 
 void BoardBlocker::registerWithTouchDispatcher() {
-    platform::Director::shared().touchDispatcher()->addTargetedDelegate(this, platform::kMenuHandlerPriority + 1,
-                                                                        true);
+    platform::Director::shared().touchDispatcher()->addTargetedDelegate(
+        this, platform::kMenuHandlerPriority + 1, true);
 }

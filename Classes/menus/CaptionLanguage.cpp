@@ -32,13 +32,26 @@ int CaptionLanguage::keyForCode(std::string_view code) {
 const char* CaptionLanguage::pick(const Texts& texts, int key) {
     const char* chosen = nullptr;
     switch (key) {
-        case kChinese: chosen = texts.zh; break;
-        case kFrench: chosen = texts.fr; break;
-        case kSpanish: chosen = texts.es; break;
-        case kRussian: chosen = texts.ru; break;
-        case kJapanese: chosen = texts.ja; break;
-        case kArabic: chosen = texts.ar; break;
-        default: break;
+        case kChinese:
+            chosen = texts.zh;
+            break;
+        case kFrench:
+            chosen = texts.fr;
+            break;
+        case kSpanish:
+            chosen = texts.es;
+            break;
+        case kRussian:
+            chosen = texts.ru;
+            break;
+        case kJapanese:
+            chosen = texts.ja;
+            break;
+        case kArabic:
+            chosen = texts.ar;
+            break;
+        default:
+            break;
     }
     return chosen ? chosen : (texts.en ? texts.en : "");
 }

@@ -35,14 +35,18 @@ const char* soundPictureFile() { return status_sound == 1 ? "sound_on.png" : "so
 const char* lionPicture(int step) {
     switch (step) {
         case 2:
-        case 10: return "Home_lion_2.png";
+        case 10:
+            return "Home_lion_2.png";
         case 7:
-        case 15: return "Home_lion_4.png";
+        case 15:
+            return "Home_lion_4.png";
         case 1:
         case 8:
         case 9:
-        case 16: return "Home_lion_1.png";
-        default: return "Home_lion_3.png";
+        case 16:
+            return "Home_lion_1.png";
+        default:
+            return "Home_lion_3.png";
     }
 }
 
@@ -101,7 +105,8 @@ bool HelloWorld::init() {
     lion_jump(0);
 
     addChild(world, 1);
-    if (platform::ParticleSystem* particles = platform::ParticleSystem::create("all_puzzles_fullscreen.plist")) {
+    if (platform::ParticleSystem* particles =
+            platform::ParticleSystem::create("all_puzzles_fullscreen.plist")) {
         particles->setPosition(W_ / 2, H_);
         particles->setScaleX(u_);
         particles->setScaleY(v_);
@@ -115,7 +120,8 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::buildSoundButton() {
-    soundPicture_ = TiqButtonImage::imageAdd("sound_on.png", "sound_on.png", this, &HelloWorld::fun_SoundAction);
+    soundPicture_ =
+        TiqButtonImage::imageAdd("sound_on.png", "sound_on.png", this, &HelloWorld::fun_SoundAction);
     if (!soundPicture_) return;
     soundPicture_->applyScale(s_);
     soundMenu_ = TiqButton::btnAdd(soundPicture_, this, kSoundX * u_, kSoundY * v_);
@@ -170,10 +176,12 @@ void HelloWorld::touchesEnded(const std::vector<platform::Touch*>& touches) {
     std::optional<GameId> station = stationAt(world_->convertToNodeSpace(touch->location()));
     if (!station) return;
     static constexpr void (HelloWorld::*kCallbacks[kGameCount])(float) = {
-        &HelloWorld::fun_Animal_RaceAction, &HelloWorld::fun_basketball_Action, &HelloWorld::fun_cat_Action,
-        &HelloWorld::fun_duck_Action,       &HelloWorld::fun_frog_Action,       &HelloWorld::fun_lion_Action,
-        &HelloWorld::fun_mouse_Action,      &HelloWorld::fun_penguin_Action,    &HelloWorld::fun_rabbit_Action,
-        &HelloWorld::fun_snail_Action,      &HelloWorld::fun_snake_Action,
+        &HelloWorld::fun_Animal_RaceAction, &HelloWorld::fun_basketball_Action,
+        &HelloWorld::fun_cat_Action,        &HelloWorld::fun_duck_Action,
+        &HelloWorld::fun_frog_Action,       &HelloWorld::fun_lion_Action,
+        &HelloWorld::fun_mouse_Action,      &HelloWorld::fun_penguin_Action,
+        &HelloWorld::fun_rabbit_Action,     &HelloWorld::fun_snail_Action,
+        &HelloWorld::fun_snake_Action,
     };
     TiqSound::playEffect("Main_play button.mp3");
     TiqTimer::TiqScheduleOnce(this, kCallbacks[static_cast<std::size_t>(*station)], kStationDelay);
@@ -182,7 +190,8 @@ void HelloWorld::touchesEnded(const std::vector<platform::Touch*>& touches) {
 
 std::optional<GameId> HelloWorld::stationAt(platform::Vec2 worldPoint) const {
     for (std::size_t i = 0; i < touchAreas_.size(); ++i)
-        if (touchAreas_[i] && touchAreas_[i]->boundingBox().containsPoint(worldPoint)) return static_cast<GameId>(i);
+        if (touchAreas_[i] && touchAreas_[i]->boundingBox().containsPoint(worldPoint))
+            return static_cast<GameId>(i);
     return std::nullopt;
 }
 
@@ -216,9 +225,9 @@ void HelloWorld::fun_SoundAction(platform::Ref*) {
     if (soundMenu_) {
         soundMenu_->stopAllActions();
         const float x = kSoundX * u_, y = kSoundY * v_;
-        soundMenu_->applyAction(TiqSequence::applySequence(TiqDelayTime::applyDelayTime(0),
-                                                           TiqJumpTo::applyJump(0.3f, x, y, 20 * v_, 3),
-                                                           TiqJumpTo::applyJump(0.3f, x, y, 20 * v_, 3), nullptr));
+        soundMenu_->applyAction(TiqSequence::applySequence(
+            TiqDelayTime::applyDelayTime(0), TiqJumpTo::applyJump(0.3f, x, y, 20 * v_, 3),
+            TiqJumpTo::applyJump(0.3f, x, y, 20 * v_, 3), nullptr));
     }
     if (soundPicture_) {
         soundPicture_->stopAllActions();
@@ -250,20 +259,21 @@ void HelloWorld::fun_StartSound(float) { TiqSound::playEffect("Main_Title.mp3");
 void HelloWorld::touch_enable_after_full_scroll(float) { setTouchEnabled(true); }
 
 void HelloWorld::lion_jump(float) {
-    auto to = [this](float seconds, float x, float y) { return TiqMoveTo::applyMove(seconds, x * u_, y * v_); };
+    auto to = [this](float seconds, float x, float y) {
+        return TiqMoveTo::applyMove(seconds, x * u_, y * v_);
+    };
     auto hop = [this](float x) { return TiqJumpTo::applyJump(2, x * u_, 20 * v_, 200 * v_, 1); };
     if (lion_) {
         lion_->stopAllActions();
-        lion_->applyAction(TiqSequence::applyWithList({to(1, 2250, 20), hop(2700), to(1, 2750, 20),
-                                                       platform::FlipX::create(true), to(1, 2690, 20), hop(2250),
-                                                       to(1, 2200, 20), platform::FlipX::create(false)}));
+        lion_->applyAction(TiqSequence::applyWithList(
+            {to(1, 2250, 20), hop(2700), to(1, 2750, 20), platform::FlipX::create(true), to(1, 2690, 20),
+             hop(2250), to(1, 2200, 20), platform::FlipX::create(false)}));
     }
     if (lionShadow_) {
         lionShadow_->stopAllActions();
-        lionShadow_->applyAction(TiqSequence::applyWithList({to(1, 2250, 10), to(2, 2700, 10), to(1, 2750, 10),
-                                                             platform::FlipX::create(true), to(1, 2690, 10),
-                                                             to(2, 2250, 10), to(1, 2200, 10),
-                                                             platform::FlipX::create(false)}));
+        lionShadow_->applyAction(TiqSequence::applyWithList(
+            {to(1, 2250, 10), to(2, 2700, 10), to(1, 2750, 10), platform::FlipX::create(true),
+             to(1, 2690, 10), to(2, 2250, 10), to(1, 2200, 10), platform::FlipX::create(false)}));
     }
     if (!lionJumpStarted_) {
         lionJumpStarted_ = 1;
@@ -289,8 +299,17 @@ void HelloWorld::frog_jump(float) {
         float x, y;
     };
     static constexpr Place kPlaces[] = {
-        {false, 3290, 60}, {true, 3350, 120}, {false, 3520, 60}, {true, 3605, 120}, {false, 3770, 60}, {},
-        {true, 3605, 120}, {false, 3520, 60}, {true, 3350, 120}, {false, 3290, 60}, {},
+        {false, 3290, 60},
+        {true, 3350, 120},
+        {false, 3520, 60},
+        {true, 3605, 120},
+        {false, 3770, 60},
+        {},
+        {true, 3605, 120},
+        {false, 3520, 60},
+        {true, 3350, 120},
+        {false, 3290, 60},
+        {},
     };
     if (frogStep_ == 6 || frogStep_ == 11) {
         // Facing back after the last hop out, facing forward again after the last hop home.

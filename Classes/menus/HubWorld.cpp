@@ -89,7 +89,9 @@ void HubWorld::build() {
     buildTouchAreas();
 }
 
-TiqImage* HubWorld::picture(const char* file, float x, float y, int z) const { return land_.picture(file, x, y, z); }
+TiqImage* HubWorld::picture(const char* file, float x, float y, int z) const {
+    return land_.picture(file, x, y, z);
+}
 
 TiqImage* HubWorld::scaledPicture(const char* file, float x, float y, float scale, int z) const {
     TiqImage* image = land_.picture(file, x, y, z);
@@ -129,20 +131,20 @@ void HubWorld::buildRaceStation() {
     picture("track.png", 0, 110, 9);
     TiqImage* dog = scaledPicture("dog.png", 100, 130, 0.8f * s_, 8);
     run(dog, frameCycle(0.3f, {"dog_1.png", "dog_2.png", "dog_3.png", "dog_4.png"}));
-    run(dog, forever({TiqMoveTo::applyMove(5, 20 * u_, 130 * v_), flip(), TiqMoveTo::applyMove(5, 480 * u_, 130 * v_),
-                      unflip()}));
+    run(dog, forever({TiqMoveTo::applyMove(5, 20 * u_, 130 * v_), flip(),
+                      TiqMoveTo::applyMove(5, 480 * u_, 130 * v_), unflip()}));
     TiqImage* deer = scaledPicture("deer.png", 470, 70, 0.8f * s_, 9);
     run(deer, frameCycle(0.2f, {"deer_1.png", "deer_2.png", "deer_3.png"}));
-    run(deer, forever({TiqMoveTo::applyMove(3, 20 * u_, 70 * v_), flip(), TiqMoveTo::applyMove(3, 480 * u_, 70 * v_),
-                       unflip()}));
+    run(deer, forever({TiqMoveTo::applyMove(3, 20 * u_, 70 * v_), flip(),
+                       TiqMoveTo::applyMove(3, 480 * u_, 70 * v_), unflip()}));
     TiqImage* sheep = scaledPicture("sheep.png", 320, 40, 0.7f * s_, 10);
     run(sheep, frameCycle(1.0f, {"sheep_1.png", "sheep_2.png", "sheep_3.png", "sheep_4.png"}));
     run(sheep, forever({flip(), TiqMoveTo::applyMove(10, 480 * u_, 40 * v_), unflip(),
                         TiqMoveTo::applyMove(10, 20 * u_, 40 * v_)}));
     TiqImage* tiger = scaledPicture("tiger.png", 500, 5, 0.7f * s_, 11);
     run(tiger, frameCycle(0.2f, {"tiger_1.png", "tiger_2.png", "tiger_3.png", "tiger_4.png"}));
-    run(tiger, forever({TiqMoveTo::applyMove(8, 20 * u_, 5 * v_), flip(), TiqMoveTo::applyMove(8, 490 * u_, 5 * v_),
-                        unflip()}));
+    run(tiger, forever({TiqMoveTo::applyMove(8, 20 * u_, 5 * v_), flip(),
+                        TiqMoveTo::applyMove(8, 490 * u_, 5 * v_), unflip()}));
 
     const std::pair<platform::Vec2, const char*> stones[] = {
         {{390, 290}, "50M"}, {{1200, 250}, "60M"}, {{2580, 290}, "70M"}, {{3800, 290}, "80M"}};
@@ -182,18 +184,20 @@ void HubWorld::buildCatStation() {
     if (rope) {
         rope->applyAnchorPoint(1, 1);
         rope->applyScaleY(0.42f * v_);
-        run(rope, forever({TiqScaleTo::applyScale(1, u_, 0.52f * v_), TiqScaleTo::applyScale(1, u_, 0.42f * v_)}));
+        run(rope,
+            forever({TiqScaleTo::applyScale(1, u_, 0.52f * v_), TiqScaleTo::applyScale(1, u_, 0.42f * v_)}));
     }
     for (const char* file : {"round.png", "round_up.png"}) {
         TiqImage* bob = picture(file, 1035, 50);
-        run(bob, forever({TiqMoveTo::applyMove(1, 1035 * u_, 15 * v_), TiqMoveTo::applyMove(1, 1035 * u_, 50 * v_)}));
+        run(bob, forever({TiqMoveTo::applyMove(1, 1035 * u_, 15 * v_),
+                          TiqMoveTo::applyMove(1, 1035 * u_, 50 * v_)}));
     }
     TiqImage* fish1 = scaledPicture("fish1_1.png", 760, 90, 0.6f * s_);
     run(fish1, forever({flip(), TiqMoveTo::applyMove(4.5f, 1000 * u_, 90 * v_), unflip(),
                         TiqMoveTo::applyMove(4.5f, 760 * u_, 90 * v_)}));
     TiqImage* fish7 = scaledPicture("fish7_2.png", 950, 50, 0.6f * s_);
-    run(fish7, forever({TiqMoveTo::applyMove(6, 1020 * u_, 50 * v_), flip(), TiqMoveTo::applyMove(6, 780 * u_, 50 * v_),
-                        unflip()}));
+    run(fish7, forever({TiqMoveTo::applyMove(6, 1020 * u_, 50 * v_), flip(),
+                        TiqMoveTo::applyMove(6, 780 * u_, 50 * v_), unflip()}));
     TiqImage* fish15 = scaledPicture("fish15_3.png", 930, 10, 0.6f * s_);
     run(fish15, forever({TiqMoveTo::applyMove(5, 830 * u_, 10 * v_), flip(),
                          TiqMoveTo::applyMove(5, 1000 * u_, 10 * v_), unflip()}));
@@ -286,8 +290,8 @@ void HubWorld::buildMouseStation() {
     childPicture(tube, "m_arrow.png", 40, 20, 1);
     TiqImage* water = childPicture(tube, "water1.png", 15, 15, 1);
     if (water) water->applyScale(0.22f * s_);
-    run(water, frameCycle(0.2f, {"water1.png", "water2.png", "water3.png", "water4.png", "water5.png", "water6.png",
-                                 "water7.png", "water8.png"}));
+    run(water, frameCycle(0.2f, {"water1.png", "water2.png", "water3.png", "water4.png", "water5.png",
+                                 "water6.png", "water7.png", "water8.png"}));
 }
 
 void HubWorld::buildPenguinStation() {
@@ -295,12 +299,14 @@ void HubWorld::buildPenguinStation() {
     TiqImage* penguin = scaledPicture("penguin.png", 2740, 235, 0.95f * s_);
     childPicture(penguin, "p_shadow.png", 10 * u_, 0, -1);
     TiqImage* eye = childPicture(penguin, "p_eye1.png", 0, 0, 1);
-    run(eye, frameCycle(0.3f, {"p_eye1.png", "p_eye1.png", "p_eye2.png", "p_eye3.png", "p_eye4.png", "p_eye1.png",
-                               "p_eye1.png"}));
-    run(penguin, forever({TiqMoveTo::applyMove(4, 2900 * u_, 235 * v_), TiqMoveTo::applyMove(4, 2740 * u_, 235 * v_)}));
+    run(eye, frameCycle(0.3f, {"p_eye1.png", "p_eye1.png", "p_eye2.png", "p_eye3.png", "p_eye4.png",
+                               "p_eye1.png", "p_eye1.png"}));
+    run(penguin, forever({TiqMoveTo::applyMove(4, 2900 * u_, 235 * v_),
+                          TiqMoveTo::applyMove(4, 2740 * u_, 235 * v_)}));
 
     TiqImage* shadow = picture("fb_shadow.png", 2880, 170);
-    run(shadow, forever({TiqMoveTo::applyMove(1.5f, 2970 * u_, 210 * v_), TiqMoveTo::applyMove(1.5f, 2870 * u_, 210 * v_),
+    run(shadow, forever({TiqMoveTo::applyMove(1.5f, 2970 * u_, 210 * v_),
+                         TiqMoveTo::applyMove(1.5f, 2870 * u_, 210 * v_),
                          TiqMoveTo::applyMove(1.5f, 2770 * u_, 210 * v_),
                          TiqMoveTo::applyMove(1.5f, 2870 * u_, 210 * v_)}));
     TiqImage* ball = scaledPicture("Home_football.png", 2900, 235, s_);
@@ -325,11 +331,12 @@ void HubWorld::buildRabbitStation() {
 void HubWorld::buildSnailStation() {
     picture("stand_down.png", 3420, 220);
     TiqImage* bomb = scaledPicture("bomb_1.png", 3500, 320, 0.9f * s_);
-    run(bomb, forever({TiqMoveBy::applyMove(2, 700 * u_, 400 * v_), TiqMoveTo::applyMove(0.01f, 3500 * u_, 315 * v_),
-                       wait(2)}));
+    run(bomb, forever({TiqMoveBy::applyMove(2, 700 * u_, 400 * v_),
+                       TiqMoveTo::applyMove(0.01f, 3500 * u_, 315 * v_), wait(2)}));
     for (const char* file : {"gun_down.png", "gun_up.png"}) {
         TiqImage* gun = picture(file, 3450, 260);
-        run(gun, forever({TiqScaleTo::applyScale(0.2f, 0.9f * s_), TiqScaleTo::applyScale(0.2f, s_), wait(3.61f)}));
+        run(gun, forever({TiqScaleTo::applyScale(0.2f, 0.9f * s_), TiqScaleTo::applyScale(0.2f, s_),
+                          wait(3.61f)}));
     }
     TiqImage* snail2 = picture("snail2.png", 3520, 220);
     run(snail2, forever({TiqMoveTo::applyMove(11, 3450 * u_, 220 * v_), flip(),
@@ -349,11 +356,13 @@ void HubWorld::buildSnakeStation() {
     TiqImage* eyes = childPicture(snake, "sn_eye1.png", 0, 0, 1);
     run(eyes, frameCycle(0.3f, {"sn_eye1.png", "sn_eye1.png", "sn_eye2.png", "sn_eye3.png", "sn_eye1.png",
                                 "sn_eye1.png"}));
-    auto to = [this](float seconds, float x, float y) { return TiqMoveTo::applyMove(seconds, x * u_, y * v_); };
+    auto to = [this](float seconds, float x, float y) {
+        return TiqMoveTo::applyMove(seconds, x * u_, y * v_);
+    };
     // Up and down out of the middle hole, then the right one, then the left one.
     run(snake, forever({to(2, 1350, 20), to(2, 1350, -105), wait(1), to(0.01f, 1460, -55), to(2, 1460, 60),
-                        to(2, 1460, -55), wait(1), to(0.001f, 1250, -55), to(2, 1240, 60), to(2, 1240, -55), wait(1),
-                        to(0.01f, 1350, -105)}));
+                        to(2, 1460, -55), wait(1), to(0.001f, 1250, -55), to(2, 1240, 60), to(2, 1240, -55),
+                        wait(1), to(0.01f, 1350, -105)}));
 }
 
 void HubWorld::buildTouchAreas() {

@@ -5,8 +5,9 @@
 
 namespace {
 
-platform::Label* addCopy(platform::Node* parent, const std::string& text, const std::string& font, float fontSize,
-                         platform::Vec2 at, int z, platform::Vec2 scale, platform::Color3B color) {
+platform::Label* addCopy(platform::Node* parent, const std::string& text, const std::string& font,
+                         float fontSize, platform::Vec2 at, int z, platform::Vec2 scale,
+                         platform::Color3B color) {
     platform::Label* label = platform::Label::create(text, font, fontSize);
     if (!label || !parent) return nullptr;
     platform::Size window = platform::Director::shared().winSize();

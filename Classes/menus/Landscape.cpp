@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "toolkit/TiqActions.h"
-#include "toolkit/TiqImage.h"
-#include "toolkit/TiqSequence.h"
 #include "platform/actions/RotateTo.h"
 #include "platform/assets/Texture.h"
 #include "platform/director/Director.h"
+#include "toolkit/TiqActions.h"
+#include "toolkit/TiqImage.h"
+#include "toolkit/TiqSequence.h"
 
 namespace {
 
@@ -35,13 +35,48 @@ const std::array<SmallCloud, 11> kSmallClouds = {{
     {"cloud2.png", 245, 147, 2900, 650, {moveTo(40, -300, 650), wait(3), moveTo(0.001f, 4100, 650), wait(4)}},
     {"cloud2.png", 245, 145, 1050, 570, {wait(5), moveTo(0.001f, 4100, 570), wait(6), moveTo(40, -100, 570)}},
     {"cloud2.png", 245, 145, 1600, 570, {moveTo(0.001f, 4100, 570), wait(7), moveTo(40, -100, 570), wait(8)}},
-    {"cloud3.png", 312, 188, 3500, 500, {wait(9), moveTo(40, -300, 500), wait(10), moveTo(0.001f, 4100, 500)}},
-    {"cloud4.png", 312, 188, -120, 330, {moveTo(40, -300, 330), wait(11), moveTo(0.001f, 4100, 330), wait(12)}},
-    {"cloud4.png", 192, 110, 1300, 400, {wait(13), moveTo(0.001f, 4100, 400), wait(14), moveTo(40, -100, 400)}},
-    {"cloud4.png", 192, 110, 2300, 580, {moveTo(0.001f, 4100, 580), wait(15), moveTo(40, -100, 580), wait(16)}},
-    {"cloud5.png", 197, 119, 645, 500, {wait(17), moveTo(40, -300, 500), wait(18), moveTo(0.001f, 4100, 500)}},
-    {"cloud5.png", 197, 119, 2000, 400, {moveTo(40, -300, 400), wait(19), moveTo(0.001f, 4100, 400), wait(20)}},
-    {"cloud6.png", 211, 128, 2700, 460, {wait(21), moveTo(0.001f, 4100, 460), wait(22), moveTo(40, -100, 460)}},
+    {"cloud3.png",
+     312,
+     188,
+     3500,
+     500,
+     {wait(9), moveTo(40, -300, 500), wait(10), moveTo(0.001f, 4100, 500)}},
+    {"cloud4.png",
+     312,
+     188,
+     -120,
+     330,
+     {moveTo(40, -300, 330), wait(11), moveTo(0.001f, 4100, 330), wait(12)}},
+    {"cloud4.png",
+     192,
+     110,
+     1300,
+     400,
+     {wait(13), moveTo(0.001f, 4100, 400), wait(14), moveTo(40, -100, 400)}},
+    {"cloud4.png",
+     192,
+     110,
+     2300,
+     580,
+     {moveTo(0.001f, 4100, 580), wait(15), moveTo(40, -100, 580), wait(16)}},
+    {"cloud5.png",
+     197,
+     119,
+     645,
+     500,
+     {wait(17), moveTo(40, -300, 500), wait(18), moveTo(0.001f, 4100, 500)}},
+    {"cloud5.png",
+     197,
+     119,
+     2000,
+     400,
+     {moveTo(40, -300, 400), wait(19), moveTo(0.001f, 4100, 400), wait(20)}},
+    {"cloud6.png",
+     211,
+     128,
+     2700,
+     460,
+     {wait(21), moveTo(0.001f, 4100, 460), wait(22), moveTo(40, -100, 460)}},
 }};
 
 constexpr std::array<platform::Vec2, 9> kFlowers = {{{20, 220},

@@ -33,7 +33,8 @@ public:
     // A picture at a reference position, anchor (0, 0), scale (u, v), added to the world with z.
     TiqImage* picture(const std::string& file, float x, float y, int z) const;
     // The same, made from the top-left width x height pixels of the file.
-    TiqImage* pictureFromRect(const std::string& file, float width, float height, float x, float y, int z) const;
+    TiqImage* pictureFromRect(const std::string& file, float width, float height, float x, float y,
+                              int z) const;
     // A picture of the file's top-left width x height pixels (the whole file when it is smaller or
     // missing), without a parent.
     static TiqImage* imageWithRect(const std::string& file, float width, float height);

@@ -97,7 +97,8 @@ std::uint32_t MiniGame<Base>::playRandomVoice(std::initializer_list<const char*>
 }
 
 template <class Base>
-void MiniGame<Base>::playRandomVoiceReplacing(std::initializer_list<const char*> voices, std::uint32_t& lastVoiceId) {
+void MiniGame<Base>::playRandomVoiceReplacing(std::initializer_list<const char*> voices,
+                                              std::uint32_t& lastVoiceId) {
     if (lastVoiceId != 0) TiqSound::stopEffect(lastVoiceId);
     lastVoiceId = playRandomVoice(voices);
 }
@@ -160,8 +161,8 @@ TiqImage* MiniGame<Base>::addBoardPicture(platform::Node* board, const char* fil
 }
 
 template <class Base>
-platform::Label* MiniGame<Base>::addBoardTitle(platform::Node* board, const std::string& text, const std::string& font,
-                                                float size, float x, float y) {
+platform::Label* MiniGame<Base>::addBoardTitle(platform::Node* board, const std::string& text,
+                                               const std::string& font, float size, float x, float y) {
     platform::Label* title = platform::Label::create(text, font, size);
     if (!title || !board) return title;
     title->setPosition(x * refU(), y * refV());
@@ -249,7 +250,8 @@ TiqImage* MiniGame<Base>::addShortcut(const char* file, float y) {
 }
 
 template <class Base>
-void MiniGame<Base>::addCornerShortcuts(std::optional<GameId> next, float fadeSeconds, bool withNextShortcut) {
+void MiniGame<Base>::addCornerShortcuts(std::optional<GameId> next, float fadeSeconds,
+                                        bool withNextShortcut) {
     nextGame_ = next;
     shortcutFadeSeconds_ = fadeSeconds;
     menuShortcut_ = addShortcut("menu.png", 660);

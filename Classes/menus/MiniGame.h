@@ -63,7 +63,8 @@ public:
     static std::uint32_t playRandomVoice(std::initializer_list<const char*> voices);
     // The same, first stopping the voice whose id is kept in lastVoiceId (which gets the new one), so
     // that voices never overlap.
-    static void playRandomVoiceReplacing(std::initializer_list<const char*> voices, std::uint32_t& lastVoiceId);
+    static void playRandomVoiceReplacing(std::initializer_list<const char*> voices,
+                                         std::uint32_t& lastVoiceId);
     // Praise under the lock: nothing while a praise voice played less than 5 s ago, else one random
     // voice of the list. True when it played.
     bool playPraiseLocked(std::initializer_list<const char*> voices);

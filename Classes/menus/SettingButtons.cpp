@@ -19,7 +19,9 @@ constexpr float kHopX = 100;
 constexpr float kGearY = 560, kHomeY = 460, kSoundY = 360;
 constexpr const char* kClick = "setting button.ogg";
 
-const char* soundPictureFile() { return status_sound == 1 ? "Tamboree_Sound_on.png" : "Tamboree_Sound_off.png"; }
+const char* soundPictureFile() {
+    return status_sound == 1 ? "Tamboree_Sound_on.png" : "Tamboree_Sound_off.png";
+}
 
 }  // namespace
 
@@ -75,27 +77,30 @@ void SettingButtons::fun_SoundCheck(float) {
 void SettingButtons::jump(TiqButton* menu, float delay, float seconds, float y, int times) {
     if (!menu) return;
     std::vector<platform::FiniteTimeAction*> steps = {TiqDelayTime::applyDelayTime(delay)};
-    for (int i = 0; i < times; ++i) steps.push_back(TiqJumpTo::applyJump(seconds, kHopX * u_, y * v_, 50 * v_, 3));
+    for (int i = 0; i < times; ++i)
+        steps.push_back(TiqJumpTo::applyJump(seconds, kHopX * u_, y * v_, 50 * v_, 3));
     menu->applyAction(TiqSequence::applyWithList(steps));
 }
 
 void SettingButtons::scale(TiqButtonImage* picture, float delay, float seconds, float scaleX, float scaleY) {
     if (!picture) return;
-    picture->applyAction(TiqSequence::applySequence(TiqDelayTime::applyDelayTime(delay),
-                                                    TiqScaleTo::applyScale(seconds, scaleX, scaleY), nullptr));
+    picture->applyAction(TiqSequence::applySequence(
+        TiqDelayTime::applyDelayTime(delay), TiqScaleTo::applyScale(seconds, scaleX, scaleY), nullptr));
 }
 
 void SettingButtons::shrinkAndGrow(TiqButtonImage* picture, float seconds) {
     if (!picture) return;
-    picture->applyAction(TiqSequence::applySequence(TiqDelayTime::applyDelayTime(0), TiqScaleTo::applyScale(seconds, 0),
+    picture->applyAction(TiqSequence::applySequence(TiqDelayTime::applyDelayTime(0),
+                                                    TiqScaleTo::applyScale(seconds, 0),
                                                     TiqScaleTo::applyScale(seconds, u_, v_), nullptr));
 }
 
 void SettingButtons::fun_SettingAction(platform::Ref*) {
     TiqSound::playEffect(kClick);
-    for (platform::Node* node : {static_cast<platform::Node*>(gear_), static_cast<platform::Node*>(home_),
-                                 static_cast<platform::Node*>(sound_), static_cast<platform::Node*>(gearMenu_),
-                                 static_cast<platform::Node*>(homeMenu_), static_cast<platform::Node*>(soundMenu_)})
+    for (platform::Node* node :
+         {static_cast<platform::Node*>(gear_), static_cast<platform::Node*>(home_),
+          static_cast<platform::Node*>(sound_), static_cast<platform::Node*>(gearMenu_),
+          static_cast<platform::Node*>(homeMenu_), static_cast<platform::Node*>(soundMenu_)})
         if (node) node->stopAllActions();
     jump(gearMenu_, 0, 0.5f, kGearY, 2);
     shrinkAndGrow(gear_, 0.5f);

@@ -43,8 +43,8 @@ protected:
     SettingButtons() = default;
 
 private:
-    TiqButtonImage* addButton(const char* file, void (SettingButtons::*callback)(platform::Ref*), float y, int z,
-                              float itemScale, TiqButton*& menu);
+    TiqButtonImage* addButton(const char* file, void (SettingButtons::*callback)(platform::Ref*), float y,
+                              int z, float itemScale, TiqButton*& menu);
     // A hop of the menu to (x, y), `hops` times, each `seconds` long, after `delay`.
     void jump(TiqButton* menu, float delay, float seconds, float y, int times);
     void scale(TiqButtonImage* picture, float delay, float seconds, float scaleX, float scaleY);

@@ -147,7 +147,8 @@ void mainscreen::startTitleAnimation() {
 }
 
 void mainscreen::buildButtons() {
-    soundPicture_ = TiqButtonImage::imageAdd(soundPictureFile(), soundPictureFile(), this, &mainscreen::fun_SoundAction);
+    soundPicture_ =
+        TiqButtonImage::imageAdd(soundPictureFile(), soundPictureFile(), this, &mainscreen::fun_SoundAction);
     if (soundPicture_) {
         soundPicture_->applyScale(s_);
         soundMenu_ = TiqButton::btnAdd(soundPicture_, this, kSoundX * u_, kSoundY * v_);
@@ -214,7 +215,8 @@ void mainscreen::registerWithTouchDispatcher() {
 
 bool mainscreen::touchBegan(platform::Touch* touch) {
     platform::Vec2 point = convertTouchToNodeSpace(touch);
-    if (shareIcon_ && shareIcon_->boundingBox().containsPoint(point) && numberOfRunningActions() == 0) share();
+    if (shareIcon_ && shareIcon_->boundingBox().containsPoint(point) && numberOfRunningActions() == 0)
+        share();
     return true;
 }
 

@@ -13,7 +13,9 @@
 
 namespace {
 
-bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -37,7 +39,8 @@ int AndroidJNI::parseDecimal(const std::string& text) {
 void AndroidJNI::registerNatives() {
     platform::HostBridge& bridge = platform::HostBridge::shared();
     bridge.registerNative("ScaleMyView", [](const platform::NativeCall& call) { ScaleMyView(call.arg(0)); });
-    bridge.registerNative("isAdColonyAdAvailable", [](const platform::NativeCall&) { isAdColonyAdAvailable(); });
+    bridge.registerNative("isAdColonyAdAvailable",
+                          [](const platform::NativeCall&) { isAdColonyAdAvailable(); });
     bridge.registerNative("AdColonyVideoShown", [](const platform::NativeCall&) { AdColonyVideoShown(); });
     bridge.registerNative("saveShareCallback", [](const platform::NativeCall&) { saveShareCallback(); });
 }

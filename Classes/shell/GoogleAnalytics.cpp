@@ -21,14 +21,18 @@ void GoogleAnalytics::setTrackerWithTrackingId(const std::string& trackingId) {
     forward("setTrackerWithTrackingId", "(Ljava/lang/String;)V", {trackingId});
 }
 
-void GoogleAnalytics::setTrackUncaughtExceptions(bool flag) { forward("setTrackUncaughtExceptions", "(Z)V", {flag}); }
+void GoogleAnalytics::setTrackUncaughtExceptions(bool flag) {
+    forward("setTrackUncaughtExceptions", "(Z)V", {flag});
+}
 
 void GoogleAnalytics::setDispatchInterval(int seconds) { forward("setDispatchInterval", "(I)V", {seconds}); }
 
-void GoogleAnalytics::sendScreen(const std::string& name) { forward("sendScreen", "(Ljava/lang/String;)V", {name}); }
+void GoogleAnalytics::sendScreen(const std::string& name) {
+    forward("sendScreen", "(Ljava/lang/String;)V", {name});
+}
 
-void GoogleAnalytics::sendEvent(const std::string& category, const std::string& action, const std::string& label,
-                                int value) {
+void GoogleAnalytics::sendEvent(const std::string& category, const std::string& action,
+                                const std::string& label, int value) {
     forward("sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
             {category, action, label, value});
 }

@@ -42,7 +42,8 @@ void demoClass::TiqPromotion_ShowHomeScreenPopup(bool flag) {
 }
 
 void demoClass::ShowFullScreenAd() {
-    platform::HostBridge::shared().callStatic(HostClasses::kBaseActivity, "showInterstitialAd", kVoidNoArguments);
+    platform::HostBridge::shared().callStatic(HostClasses::kBaseActivity, "showInterstitialAd",
+                                              kVoidNoArguments);
 }
 
 void demoClass::Show_Banner() { callBanner("adshow"); }
@@ -60,16 +61,18 @@ void demoClass::Open_Share_Sheet() {
 }
 
 void demoClass::saveToGallry(const std::string& file) {
-    platform::HostBridge::shared().callStatic(HostClasses::kBridge, "SaveImageToGallery", kVoidString, {file});
+    platform::HostBridge::shared().callStatic(HostClasses::kBridge, "SaveImageToGallery", kVoidString,
+                                              {file});
 }
 
 void demoClass::setMultiTouchOn(bool flag) {
-    platform::HostBridge::shared().callStatic(HostClasses::kDrawingView, flag ? "multitouchon" : "multitouchoff",
-                                              kVoidNoArguments);
+    platform::HostBridge::shared().callStatic(HostClasses::kDrawingView,
+                                              flag ? "multitouchon" : "multitouchoff", kVoidNoArguments);
 }
 
 void demoClass::ShowAdColonyAd() {
-    platform::HostBridge::shared().callStatic(HostClasses::kMakerActivity, "showAdColonyVideoAd", kVoidNoArguments);
+    platform::HostBridge::shared().callStatic(HostClasses::kMakerActivity, "showAdColonyVideoAd",
+                                              kVoidNoArguments);
 }
 
 bool demoClass::isAdcolonyAdAvailable() {

@@ -22,14 +22,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CaptionCase{"zh", 0}, CaptionCase{"fr", 1}, CaptionCase{"es", 3}, CaptionCase{"ru", 4},
                       CaptionCase{"ja", 6}, CaptionCase{"ar", 8}, CaptionCase{"en", 10},
                       // Codes whose list positions are 0, 1, 3, 4, 6, 8 and 10 are not those languages.
-                      CaptionCase{"ad", 10}, CaptionCase{"af", 10}, CaptionCase{"be", 10}, CaptionCase{"bg", 10},
-                      CaptionCase{"bs", 10}, CaptionCase{"cs", 10}, CaptionCase{"de", 10},
-                      CaptionCase{"FR", 1}, CaptionCase{"zh-TW", 0}, CaptionCase{"pt_BR", 10},
-                      CaptionCase{"", 10}, CaptionCase{"fra", 10}, CaptionCase{"f", 10}));
+                      CaptionCase{"ad", 10}, CaptionCase{"af", 10}, CaptionCase{"be", 10},
+                      CaptionCase{"bg", 10}, CaptionCase{"bs", 10}, CaptionCase{"cs", 10},
+                      CaptionCase{"de", 10}, CaptionCase{"FR", 1}, CaptionCase{"zh-TW", 0},
+                      CaptionCase{"pt_BR", 10}, CaptionCase{"", 10}, CaptionCase{"fra", 10},
+                      CaptionCase{"f", 10}));
 
 TEST(CaptionLanguage, FollowsTheDevicesLanguage) {
     shelltest::AppStage stage;
-    for (CaptionCase c : {CaptionCase{"fr", 1}, CaptionCase{"af", 10}, CaptionCase{"ja", 6}, CaptionCase{"en", 10}}) {
+    for (CaptionCase c :
+         {CaptionCase{"fr", 1}, CaptionCase{"af", 10}, CaptionCase{"ja", 6}, CaptionCase{"en", 10}}) {
         ASSERT_TRUE(platform::Language::setOverrideCode(c.code));
         EXPECT_EQ(CaptionLanguage::currentKey(), c.key) << c.code;
     }
@@ -39,8 +41,13 @@ TEST(CaptionLanguage, FollowsTheDevicesLanguage) {
 }
 
 TEST(CaptionLanguage, PicksTheTextOfTheKeyOrTheEnglishOne) {
-    const CaptionLanguage::Texts level{.zh = "級別: %d", .fr = "Niveau: %d", .es = "Nivel: %d", .ru = "Уровень: %d",
-                                       .ja = "レベル: %d", .ar = "مستوى: %d", .en = "Level: %d"};
+    const CaptionLanguage::Texts level{.zh = "級別: %d",
+                                       .fr = "Niveau: %d",
+                                       .es = "Nivel: %d",
+                                       .ru = "Уровень: %d",
+                                       .ja = "レベル: %d",
+                                       .ar = "مستوى: %d",
+                                       .en = "Level: %d"};
     EXPECT_STREQ(CaptionLanguage::pick(level, CaptionLanguage::kFrench), "Niveau: %d");
     EXPECT_STREQ(CaptionLanguage::pick(level, CaptionLanguage::kArabic), "مستوى: %d");
     EXPECT_STREQ(CaptionLanguage::pick(level, CaptionLanguage::kEnglish), "Level: %d");
@@ -52,11 +59,12 @@ TEST(CaptionLanguage, PicksTheTextOfTheKeyOrTheEnglishOne) {
 }
 
 TEST(GameRegistry, TheNextChainRunsFromTheRabbitToTheFrog) {
-    const GameId chain[] = {GameId::RabbitGame,   GameId::FishPick,      GameId::Basketball,
-                            GameId::TeddyAttack,  GameId::DuckShooting,  GameId::MouseGame,
+    const GameId chain[] = {GameId::RabbitGame,   GameId::FishPick,        GameId::Basketball,
+                            GameId::TeddyAttack,  GameId::DuckShooting,    GameId::MouseGame,
                             GameId::LionRingJump, GameId::PenguinFootball, GameId::EggShooting,
                             GameId::FrogFun};
-    for (std::size_t i = 0; i + 1 < std::size(chain); ++i) EXPECT_EQ(GameRegistry::nextInChain(chain[i]), chain[i + 1]);
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        EXPECT_EQ(GameRegistry::nextInChain(chain[i]), chain[i + 1]);
     EXPECT_FALSE(GameRegistry::nextInChain(GameId::FrogFun).has_value());
     EXPECT_FALSE(GameRegistry::nextInChain(GameId::AnimalRace).has_value());
 }

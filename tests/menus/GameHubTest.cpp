@@ -10,12 +10,12 @@
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"
 #include "menus/MenusTestSupport.h"
+#include "platform/assets/TextureCache.h"
+#include "platform/base/AutoreleasePool.h"
 #include "toolkit/TiqButton.h"
 #include "toolkit/TiqButtonImage.h"
 #include "toolkit/TiqImage.h"
 #include "toolkit/TiqNavigation.h"
-#include "platform/assets/TextureCache.h"
-#include "platform/base/AutoreleasePool.h"
 
 using shelltest::AppStage;
 
@@ -31,7 +31,9 @@ HelloWorld* showHub(platform::testing::Stage& stage, bool firstVisit = false) {
 }
 
 // Where a station's touch area is on screen, in reference units.
-platform::Vec2 stationOnScreen(HelloWorld* hub, GameId game) { return menustest::centreOf(hub->touchArea(game)); }
+platform::Vec2 stationOnScreen(HelloWorld* hub, GameId game) {
+    return menustest::centreOf(hub->touchArea(game));
+}
 
 void useStandIn(GameId game) { GameRegistry::setFactory(game, menustest::StandInGame::scene); }
 
@@ -110,12 +112,13 @@ TEST_P(GameHubTap, LessThan10PointsAcrossIsATap) {
     EXPECT_EQ(shelltest::effectCount(*stage, "Main_play button.mp3"), c.opens ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Travels, GameHubTap,
-                         ::testing::Values(TapCase{"Still", 0, 0, true}, TapCase{"NineAcross", 9, 0, true},
-                                           TapCase{"NineBack", -9, 0, true}, TapCase{"TenAcross", 10, 0, false},
-                                           TapCase{"TenBack", -10, 0, false}, TapCase{"FarAcross", -60, 0, false},
-                                           TapCase{"ThirtyUp", 5, 30, true}, TapCase{"FortyDown", -3, -40, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Travels, GameHubTap,
+    ::testing::Values(TapCase{"Still", 0, 0, true}, TapCase{"NineAcross", 9, 0, true},
+                      TapCase{"NineBack", -9, 0, true}, TapCase{"TenAcross", 10, 0, false},
+                      TapCase{"TenBack", -10, 0, false}, TapCase{"FarAcross", -60, 0, false},
+                      TapCase{"ThirtyUp", 5, 30, true}, TapCase{"FortyDown", -3, -40, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameHub, ADragMovesTheLandscapeButNotPastItsLeftEnd) {
     AppStage stage;
@@ -326,9 +329,9 @@ TEST(GameHub, TheFrogHopsOutAndBackInElevenSteps) {
     ASSERT_NE(hub, nullptr);
     hub->unschedule(platform::timerSelector(&HelloWorld::frog_jump));
     const FrogStep steps[] = {
-        {1, false, 3290, 60, false}, {2, true, 3350, 120, false}, {3, false, 3520, 60, false},
-        {4, true, 3605, 120, false}, {5, false, 3770, 60, false}, {6, false, 3770, 60, true},
-        {7, true, 3605, 120, true},  {8, false, 3520, 60, true},  {9, true, 3350, 120, true},
+        {1, false, 3290, 60, false}, {2, true, 3350, 120, false},  {3, false, 3520, 60, false},
+        {4, true, 3605, 120, false}, {5, false, 3770, 60, false},  {6, false, 3770, 60, true},
+        {7, true, 3605, 120, true},  {8, false, 3520, 60, true},   {9, true, 3350, 120, true},
         {10, false, 3290, 60, true}, {11, false, 3290, 60, false}, {1, false, 3290, 60, false},
     };
     for (const FrogStep& expected : steps) {

@@ -162,10 +162,12 @@ TEST(MiniGame, AVoiceThatKeepsItsIdStopsThePreviousOne) {
 TEST(MiniGame, RandomVoicesComeFromTheList) {
     AppStage stage;
     const std::vector<std::string> list = {"good.ogg", "good one.ogg", "good work.ogg", "ahaa.ogg"};
-    for (int i = 0; i < 40; ++i) TestGame::playRandomVoice({"good.ogg", "good one.ogg", "good work.ogg", "ahaa.ogg"});
+    for (int i = 0; i < 40; ++i)
+        TestGame::playRandomVoice({"good.ogg", "good one.ogg", "good work.ogg", "ahaa.ogg"});
     std::set<std::string> heard;
     for (const auto& event : stage->eventsOfType("effect")) heard.insert(event.value("file", ""));
-    for (const std::string& file : heard) EXPECT_NE(std::find(list.begin(), list.end(), file), list.end()) << file;
+    for (const std::string& file : heard)
+        EXPECT_NE(std::find(list.begin(), list.end(), file), list.end()) << file;
     EXPECT_GE(heard.size(), 3u);
 }
 

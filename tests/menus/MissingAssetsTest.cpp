@@ -52,6 +52,7 @@ TEST(MissingAssets, EveryScreenRunsWithoutItsPictures) {
     ASSERT_FALSE(warnings.empty());
     // One warning per missing file, however often it is asked for.
     std::size_t aboutFlowers = 0;
-    for (const std::string& line : warnings) aboutFlowers += line.find("\"flowers.png\"") != std::string::npos;
+    for (const std::string& line : warnings)
+        aboutFlowers += line.find("\"flowers.png\"") != std::string::npos;
     EXPECT_EQ(aboutFlowers, 1u);
 }

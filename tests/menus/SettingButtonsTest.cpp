@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "menus/HelloWorld.h"
 #include "menus/MenusTestSupport.h"
 #include "menus/SettingButtons.h"
 #include "menus/mainscreen.h"
-#include "menus/HelloWorld.h"
 #include "toolkit/TiqButton.h"
 #include "toolkit/TiqButtonImage.h"
 

@@ -161,7 +161,8 @@ namespace {
 
 struct Picture {
     SDL_Surface* surface = nullptr;
-    explicit Picture(SDL_Surface* loaded) : surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr) {
+    explicit Picture(SDL_Surface* loaded)
+        : surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr) {
         if (loaded) SDL_FreeSurface(loaded);
     }
     ~Picture() {
@@ -203,7 +204,8 @@ TEST(TitleScreen, TheSharedPictureShowsTheLandscapeWithoutTheThreeButtons) {
     // The share tap handled directly, so that nothing moves between the picture and the ones below.
     const platform::Rect box = title->shareIcon()->boundingBox();
     const platform::Vec2 point(box.midX(), box.midY());
-    platform::Touch* touch = platform::Touch::create(0, point, platform::Director::shared().pointToView(point));
+    platform::Touch* touch =
+        platform::Touch::create(0, point, platform::Director::shared().pointToView(point));
     EXPECT_TRUE(title->touchBegan(touch));
     drawTitle(title, "with-buttons.png");
     for (platform::Node* node : {static_cast<platform::Node*>(title->shareIcon()),

@@ -36,34 +36,102 @@ std::vector<HostCallCase> nativeToHostCases() {
         {"getInstance", demoClass::getInstance, activity, "getInstance", getter, {}},
         {"ShowMore", demoClass::TiqPromotion_ShowMoreButton, activity, "showMore", getter, {}},
         {"HideMore", demoClass::TiqPromotion_HideMoreButton, activity, "hideMore", getter, {}},
-        {"PopupTrue", [] { demoClass::TiqPromotion_ShowHomeScreenPopup(true); }, activity, "mainScreenTrue", getter, {}},
-        {"PopupFalse", [] { demoClass::TiqPromotion_ShowHomeScreenPopup(false); }, activity, "mainScreenFalse", getter,
+        {"PopupTrue",
+         [] { demoClass::TiqPromotion_ShowHomeScreenPopup(true); },
+         activity,
+         "mainScreenTrue",
+         getter,
          {}},
-        {"FullScreenAd", demoClass::ShowFullScreenAd, HostClasses::kBaseActivity, "showInterstitialAd", "()V", {}},
-        {"Language", [] { demoClass::My_LanguageCodeIs(13); }, activity, "call_multilang", "(Ljava/lang/String;)V",
+        {"PopupFalse",
+         [] { demoClass::TiqPromotion_ShowHomeScreenPopup(false); },
+         activity,
+         "mainScreenFalse",
+         getter,
+         {}},
+        {"FullScreenAd",
+         demoClass::ShowFullScreenAd,
+         HostClasses::kBaseActivity,
+         "showInterstitialAd",
+         "()V",
+         {}},
+        {"Language",
+         [] { demoClass::My_LanguageCodeIs(13); },
+         activity,
+         "call_multilang",
+         "(Ljava/lang/String;)V",
          {"13"}},
-        {"LanguageOther", [] { demoClass::My_LanguageCodeIs(-7); }, activity, "call_multilang",
-         "(Ljava/lang/String;)V", {"-7"}},
-        {"Share", demoClass::Open_Share_Sheet, HostClasses::kBridge, "SaveImageAndroidJNI", "(Ljava/lang/String;)V",
+        {"LanguageOther",
+         [] { demoClass::My_LanguageCodeIs(-7); },
+         activity,
+         "call_multilang",
+         "(Ljava/lang/String;)V",
+         {"-7"}},
+        {"Share",
+         demoClass::Open_Share_Sheet,
+         HostClasses::kBridge,
+         "SaveImageAndroidJNI",
+         "(Ljava/lang/String;)V",
          {"Image_Save.png"}},
-        {"Gallery", [] { demoClass::saveToGallry("picture.png"); }, HostClasses::kBridge, "SaveImageToGallery",
-         "(Ljava/lang/String;)V", {"picture.png"}},
-        {"MultiTouchOn", [] { demoClass::setMultiTouchOn(true); }, HostClasses::kDrawingView, "multitouchon", "()V", {}},
-        {"MultiTouchOff", [] { demoClass::setMultiTouchOn(false); }, HostClasses::kDrawingView, "multitouchoff", "()V",
+        {"Gallery",
+         [] { demoClass::saveToGallry("picture.png"); },
+         HostClasses::kBridge,
+         "SaveImageToGallery",
+         "(Ljava/lang/String;)V",
+         {"picture.png"}},
+        {"MultiTouchOn",
+         [] { demoClass::setMultiTouchOn(true); },
+         HostClasses::kDrawingView,
+         "multitouchon",
+         "()V",
          {}},
-        {"AdColony", demoClass::ShowAdColonyAd, HostClasses::kMakerActivity, "showAdColonyVideoAd", "()V", {}},
-        {"Tracker", [] { GoogleAnalytics::setTrackerWithTrackingId("UA-1"); }, HostClasses::kAnalytics,
-         "setTrackerWithTrackingId", "(Ljava/lang/String;)V", {"UA-1"}},
-        {"UncaughtExceptions", [] { GoogleAnalytics::setTrackUncaughtExceptions(true); }, HostClasses::kAnalytics,
-         "setTrackUncaughtExceptions", "(Z)V", {true}},
-        {"DispatchInterval", [] { GoogleAnalytics::setDispatchInterval(30); }, HostClasses::kAnalytics,
-         "setDispatchInterval", "(I)V", {30}},
-        {"Screen", [] { GoogleAnalytics::sendScreen("hub"); }, HostClasses::kAnalytics, "sendScreen",
-         "(Ljava/lang/String;)V", {"hub"}},
-        {"Event", [] { GoogleAnalytics::sendEvent("game", "tap", "rabbit", 3); }, HostClasses::kAnalytics,
-         "sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", {"game", "tap", "rabbit", 3}},
-        {"CustomDimension", [] { GoogleAnalytics::setCustomDimension(2, "blue"); }, HostClasses::kAnalytics,
-         "setCustomDimension", "(ILjava/lang/String;)V", {2, "blue"}},
+        {"MultiTouchOff",
+         [] { demoClass::setMultiTouchOn(false); },
+         HostClasses::kDrawingView,
+         "multitouchoff",
+         "()V",
+         {}},
+        {"AdColony",
+         demoClass::ShowAdColonyAd,
+         HostClasses::kMakerActivity,
+         "showAdColonyVideoAd",
+         "()V",
+         {}},
+        {"Tracker",
+         [] { GoogleAnalytics::setTrackerWithTrackingId("UA-1"); },
+         HostClasses::kAnalytics,
+         "setTrackerWithTrackingId",
+         "(Ljava/lang/String;)V",
+         {"UA-1"}},
+        {"UncaughtExceptions",
+         [] { GoogleAnalytics::setTrackUncaughtExceptions(true); },
+         HostClasses::kAnalytics,
+         "setTrackUncaughtExceptions",
+         "(Z)V",
+         {true}},
+        {"DispatchInterval",
+         [] { GoogleAnalytics::setDispatchInterval(30); },
+         HostClasses::kAnalytics,
+         "setDispatchInterval",
+         "(I)V",
+         {30}},
+        {"Screen",
+         [] { GoogleAnalytics::sendScreen("hub"); },
+         HostClasses::kAnalytics,
+         "sendScreen",
+         "(Ljava/lang/String;)V",
+         {"hub"}},
+        {"Event",
+         [] { GoogleAnalytics::sendEvent("game", "tap", "rabbit", 3); },
+         HostClasses::kAnalytics,
+         "sendEvent",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+         {"game", "tap", "rabbit", 3}},
+        {"CustomDimension",
+         [] { GoogleAnalytics::setCustomDimension(2, "blue"); },
+         HostClasses::kAnalytics,
+         "setCustomDimension",
+         "(ILjava/lang/String;)V",
+         {2, "blue"}},
     };
 }
 
@@ -117,12 +185,14 @@ TEST(HostBridge, TheBannerCallsGetAdThenTheInstanceMethodOnTheActivity) {
 TEST(HostBridge, AnalyticsLogsTheMethodItCannotFind) {
     AppStage stage(StageSettings{.launch = false});
     std::vector<std::string> lines;
-    auto previous = platform::Log::setSink([&](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+    auto previous =
+        platform::Log::setSink([&](platform::LogLevel, const std::string& line) { lines.push_back(line); });
     GoogleAnalytics::sendScreen("hub");
     platform::Log::setSink(previous);
     bool logged = false;
     for (const std::string& line : lines)
-        logged = logged || line.find("GoogleAnalyticsJni: Failed to find static method of sendScreen") != std::string::npos;
+        logged = logged || line.find("GoogleAnalyticsJni: Failed to find static method of sendScreen") !=
+                               std::string::npos;
     EXPECT_TRUE(logged);
 }
 
@@ -167,9 +237,10 @@ TEST_P(HostToNative, ShowsTheMessageAndStoresTheVideoFlag) {
     EXPECT_EQ(stage->events().back().value("type", ""), "flush");
 }
 
-INSTANTIATE_TEST_SUITE_P(Videos, HostToNative,
-                         ::testing::Values(VideoCallback{"isAdColonyAdAvailable", "AdColony ad Available", true},
-                                           VideoCallback{"AdColonyVideoShown", "AdColony Video Compelte", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Videos, HostToNative,
+    ::testing::Values(VideoCallback{"isAdColonyAdAvailable", "AdColony ad Available", true},
+                      VideoCallback{"AdColonyVideoShown", "AdColony Video Compelte", false}));
 
 TEST(HostToNative, TheShareCallbackOnlyLogs) {
     AppStage stage;
@@ -182,7 +253,8 @@ TEST(HostToNative, TheShareCallbackOnlyLogs) {
 
 TEST(HostToNative, AllFourNativeMethodsAreRegisteredAtLaunch) {
     AppStage stage;
-    for (const char* name : {"ScaleMyView", "isAdColonyAdAvailable", "AdColonyVideoShown", "saveShareCallback"})
+    for (const char* name :
+         {"ScaleMyView", "isAdColonyAdAvailable", "AdColonyVideoShown", "saveShareCallback"})
         EXPECT_TRUE(platform::HostBridge::shared().hasNative(name)) << name;
 }
 
@@ -201,9 +273,11 @@ TEST_P(LanguageValue, IsThePositionOfTheCodeInTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, LanguageValue,
-                         ::testing::Values(LanguageCase{"ad", 0}, LanguageCase{"af", 1}, LanguageCase{"en", 13},
-                                           LanguageCase{"fr", 19}, LanguageCase{"ja", 26}, LanguageCase{"ru", 41},
-                                           LanguageCase{"zh", 54}, LanguageCase{"px", 39}, LanguageCase{"EN", 13},
+                         ::testing::Values(LanguageCase{"ad", 0}, LanguageCase{"af", 1},
+                                           LanguageCase{"en", 13}, LanguageCase{"fr", 19},
+                                           LanguageCase{"ja", 26}, LanguageCase{"ru", 41},
+                                           LanguageCase{"zh", 54}, LanguageCase{"px", 39},
+                                           LanguageCase{"EN", 13},
                                            // Not in the list: the value of "en".
                                            LanguageCase{"xx", 13}, LanguageCase{"ga", 13}));
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/SettingsKeys.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/SplashActivity.h"
-#include "shell/SettingsKeys.h"
 
 using shelltest::AppStage;
 using shelltest::StageSettings;
@@ -29,7 +29,8 @@ std::vector<std::string> launchSteps(platform::testing::Stage& stage) {
     std::vector<std::string> steps;
     for (const nlohmann::json& event : stage.events()) {
         std::string type = event.value("type", "");
-        if (type == "host" || type == "store" || type == "flush" || type == "scene") steps.push_back(describe(event));
+        if (type == "host" || type == "store" || type == "flush" || type == "scene")
+            steps.push_back(describe(event));
     }
     return steps;
 }
@@ -112,7 +113,8 @@ TEST_P(LaunchAfterEarlierRun, StoresFullHeightAndTopBanner) {
 INSTANTIATE_TEST_SUITE_P(
     EarlierRuns, LaunchAfterEarlierRun,
     ::testing::Values(EarlierRun{"Nothing", ""},
-                      EarlierRun{"Squeezed", R"({"Scale_Ratio": 0.5, "Ad_Gravity_Bottom": true, "Best_basket": 7})"},
+                      EarlierRun{"Squeezed",
+                                 R"({"Scale_Ratio": 0.5, "Ad_Gravity_Bottom": true, "Best_basket": 7})"},
                       EarlierRun{"Corrupt", "{\"Scale_Ratio\": 0.5, \"Ad_Gr"},
                       EarlierRun{"WrongTypes", R"({"Scale_Ratio": "tall", "Ad_Gravity_Bottom": [1]})"}),
     [](const auto& info) { return std::string(info.param.name); });

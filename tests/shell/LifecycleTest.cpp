@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/ShellTestSupport.h"
 #include "menus/mainscreen.h"
+#include "shell/ShellTestSupport.h"
 #include "toolkit/TiqSound.h"
 
 using shelltest::AppStage;

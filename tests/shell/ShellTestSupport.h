@@ -53,7 +53,8 @@ inline void giveHostTheActivity() {
     auto activity = [](const platform::HostCall&) {
         return platform::HostValue(platform::HostObject{HostClasses::activity(), 1});
     };
-    for (const char* getter : {"getInstance", "getAd", "showMore", "hideMore", "mainScreenTrue", "mainScreenFalse"})
+    for (const char* getter :
+         {"getInstance", "getAd", "showMore", "hideMore", "mainScreenTrue", "mainScreenFalse"})
         h.addStatic(HostClasses::activity(), getter, activityGetter(), activity);
     h.addInstance(HostClasses::activity(), "adshow", "()V");
     h.addInstance(HostClasses::activity(), "adhide", "()V");

@@ -34,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DecimalCase{"89", 89}, DecimalCase{"  89", 89}, DecimalCase{"\t\n\v\f\r 7", 7},
                       DecimalCase{"+89", 89}, DecimalCase{"-5", -5}, DecimalCase{"12abc", 12},
                       DecimalCase{"89.9", 89}, DecimalCase{"abc", 0}, DecimalCase{"", 0}, DecimalCase{"-", 0},
-                      DecimalCase{"+-3", 0}, DecimalCase{"- 3", 0}, DecimalCase{"x12", 0}, DecimalCase{"007", 7},
-                      DecimalCase{"2147483647", INT_MAX}, DecimalCase{"-2147483648", INT_MIN},
+                      DecimalCase{"+-3", 0}, DecimalCase{"- 3", 0}, DecimalCase{"x12", 0},
+                      DecimalCase{"007", 7}, DecimalCase{"2147483647", INT_MAX},
+                      DecimalCase{"-2147483648", INT_MIN},
                       // Too large for 32 bits: saturates at the bound instead of wrapping.
                       DecimalCase{"2147483648", INT_MAX}, DecimalCase{"99999999999999999999999", INT_MAX},
                       DecimalCase{"-2147483649", INT_MIN}, DecimalCase{"-99999999999999999999", INT_MIN}));
