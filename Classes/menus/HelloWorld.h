@@ -59,7 +59,7 @@ public:
     void frog_jump(float dt);
     void stop_rabbit(float dt);
 
-    // [SECTION] For the tests
+    // [SECTION] What the hub is made of (tests read it)
     platform::Node* worldLayer() const { return world_; }
     TiqImage* touchArea(GameId game) const { return touchAreas_[static_cast<std::size_t>(game)]; }
     TiqButtonImage* soundPicture() const { return soundPicture_; }

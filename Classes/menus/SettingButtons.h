@@ -45,7 +45,7 @@ protected:
 private:
     TiqButtonImage* addButton(const char* file, void (SettingButtons::*callback)(platform::Ref*), float y,
                               int z, float itemScale, TiqButton*& menu);
-    // A hop of the menu to (x, y), `hops` times, each `seconds` long, after `delay`.
+    // After `delay`, `times` jumps of the menu to (100, y), each `seconds` long, 50 v high with 3 hops.
     void jump(TiqButton* menu, float delay, float seconds, float y, int times);
     void scale(TiqButtonImage* picture, float delay, float seconds, float scaleX, float scaleY);
     void shrinkAndGrow(TiqButtonImage* picture, float seconds);
