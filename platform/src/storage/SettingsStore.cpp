@@ -89,8 +89,10 @@ std::string SettingsStore::filePath() const {
 }
 
 bool SettingsStore::open(const std::string& folder) {
+    // Copied before reset(): the caller may pass this store's own folder(), which reset() clears.
+    std::string opened = folder;
     reset();
-    folder_ = folder;
+    folder_ = std::move(opened);
     const std::string path = filePath();
     std::error_code error;
     // A folder that does not exist (or cannot exist, below a file) simply has no settings yet.

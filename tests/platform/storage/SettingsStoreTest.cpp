@@ -87,6 +87,16 @@ TEST_F(SettingsStoreTest, EveryTypeSurvivesFlushAndReopen) {
     EXPECT_EQ(filesIn(folder_.path()), std::vector<std::string>{SettingsStore::kFileName});
 }
 
+TEST_F(SettingsStoreTest, ReopeningItsOwnFolderRereadsTheFile) {
+    ASSERT_TRUE(store().open(folder_.path()));
+    store().setIntForKey("highscore", 12);
+    ASSERT_TRUE(store().flush());
+    // folder() is a reference into the store that open() resets first.
+    ASSERT_TRUE(store().open(store().folder()));
+    EXPECT_EQ(store().folder(), folder_.path());
+    EXPECT_EQ(store().intForKey("highscore"), 12);
+}
+
 TEST_F(SettingsStoreTest, ValuesReadAsAnotherTypeConvert) {
     store().setFloatForKey("f", 2.75f);
     store().setFloatForKey("negative", -2.75f);
