@@ -128,7 +128,8 @@ void Director::swapScenes() {
     }
     cleanupOutgoing_ = false;
     runningScene_ = incoming;
-    if (!outgoingIsTransition) {
+    // A transition has entered its own new scene already; any other scene arriving is entered here.
+    if (!outgoingIsTransition || !incoming->isRunning()) {
         incoming->onEnter();
         incoming->onEnterTransitionDidFinish();
     }

@@ -57,14 +57,20 @@ void TransitionScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
 }
 
-// Replaced by its new scene: the old one leaves for good, the new one has arrived.
+// Replaced by its new scene: the old one leaves for good, the new one has arrived. Replaced by
+// anything else before the end (another scene change meanwhile), both scenes leave.
 void TransitionScene::onExit() {
     Scene::onExit();
     if (out_) {
         if (out_->isRunning()) out_->onExit();
         out_->cleanup();
     }
-    if (in_) in_->onEnterTransitionDidFinish();
+    if (in_ && handingOver_) {
+        in_->onEnterTransitionDidFinish();
+    } else if (in_ && in_->isRunning()) {
+        in_->onExit();
+        in_->cleanup();
+    }
     out_ = RefPtr<Scene>();
 }
 
@@ -76,6 +82,7 @@ void TransitionScene::update(float dt) {
 
 void TransitionScene::finish() {
     finished_ = true;
+    handingOver_ = true;
     unscheduleUpdate();
     Director::shared().replaceScene(in_.get());
 }

@@ -167,5 +167,27 @@ TEST_F(TransitionTest, DirectorRunsTheNewSceneWhenItEndsAndTouchesWaitMeanwhile)
     EXPECT_EQ(whoIsAt(kCentre), 'n');
 }
 
+TEST_F(TransitionTest, ASceneChangeDuringTheTransitionWinsAndBothOthersLeave) {
+    Director& director = Director::shared();
+    Scene* old = director.runningScene();
+    old->retain();
+    Scene* next = colourScene(kGreen);
+    next->retain();
+    director.replaceScene(TransitionKinds::create(11, 1.0f, next));
+    director.mainLoop(1.0f / 60);
+    Scene* other = colourScene(kBlue);
+    director.replaceScene(other);  // e.g. the Back key while the transition plays
+    director.mainLoop(1.0f / 60);
+    EXPECT_EQ(director.runningScene(), other);
+    EXPECT_TRUE(other->isRunning());
+    EXPECT_FALSE(old->isRunning());
+    EXPECT_FALSE(next->isRunning());
+    EXPECT_TRUE(director.touchDispatcher()->isEnabled());
+    for (int i = 0; i < 90; ++i) director.mainLoop(1.0f / 60);
+    EXPECT_EQ(director.runningScene(), other);  // the abandoned transition never hands over
+    old->release();
+    next->release();
+}
+
 } // namespace
 } // namespace render_test

@@ -92,6 +92,7 @@ private:
     float duration_ = 0;
     float elapsed_ = 0;
     bool finished_ = false;
+    bool handingOver_ = false;  // replaced by its own new scene at the end
     bool frozen_ = false;
     float frozenProgress_ = 0;
 };
