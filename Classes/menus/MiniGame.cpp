@@ -1,6 +1,7 @@
 #include "menus/MiniGame.h"
 
 #include <string>
+#include <string_view>
 
 #include "menus/BoardBlocker.h"
 #include "menus/GameRegistry.h"
@@ -30,9 +31,12 @@ constexpr int kTileFadeKind = 4;
 
 // The pattern with its "%d" replaced by the number (the pattern is not used as a printf format).
 std::string numbered(const char* pattern, int number) {
-    std::string name = pattern ? pattern : "";
-    std::size_t at = name.find("%d");
-    if (at != std::string::npos) name.replace(at, 2, std::to_string(number));
+    const std::string_view text = pattern ? pattern : "";
+    const std::size_t at = text.find("%d");
+    if (at == std::string_view::npos) return std::string(text);
+    std::string name(text.substr(0, at));
+    name += std::to_string(number);
+    name += text.substr(at + 2);
     return name;
 }
 
