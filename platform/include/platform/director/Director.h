@@ -37,7 +37,8 @@ enum class SceneChange { Replace, Push };
 // When a transition becomes the next scene, the outgoing scene does not exit (the transition runs
 // it); when the transition is replaced by its incoming scene, the transition exits (and in its own
 // onExit exits and cleans up the outgoing scene) and the incoming scene does not enter again (the
-// transition entered it). Touches are off while a transition runs,
+// transition entered it); any other scene replacing a transition is entered as usual, and the
+// transition lets both of its scenes go. Touches are off while a transition runs,
 // and the "scene" event is emitted only for scenes that are not transitions.
 class Director {
 public:
