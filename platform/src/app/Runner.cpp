@@ -93,9 +93,7 @@ int Runner::run() {
     int status = 0;
     if (!options_.scriptFile.empty()) {
         ScriptPlayer player(options_.scriptFile, {[this] { frame(kHeadlessStep); },
-                                                  [this](const std::string& path) {
-                                                      return renderer_ && renderer_->saveFramePng(path);
-                                                  },
+                                                  [this](const std::string& path) { return saveScreenshot(path); },
                                                   [](const std::string& method, const std::optional<std::string>& arg) {
                                                       std::vector<std::string> args;
                                                       if (arg) args.push_back(*arg);
@@ -184,6 +182,8 @@ bool Runner::openDisplay() {
         MessageBox::setWindow(window_->sdl);
     }
     director.setRenderer(renderer_.get());
+    // Off screen nobody sees the frames: they are drawn when a screenshot asks for one.
+    director.setDrawsEveryFrame(!options_.headless);
     director.setLifecycleHandler([this](LifecycleEvent event) {
         if (!delegate_) return;
         if (event == LifecycleEvent::Background) delegate_->applicationDidEnterBackground();
@@ -206,6 +206,13 @@ void Runner::frame(float dt) {
     if (window_) pumpWindowEvents();
     // The director runs the host's queued native calls at the start of the frame.
     Director::shared().mainLoop(dt);
+}
+
+bool Runner::saveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    Director& director = Director::shared();
+    if (!director.drawsEveryFrame()) director.drawCurrentFrame();
+    return renderer_->saveFramePng(path);
 }
 
 int Runner::runHeadlessSeconds(double seconds) {

@@ -281,8 +281,14 @@ void Director::mainLoop(float dt) {
     deliverInput();
     if (!paused_) scheduler_->update(dt);
     swapScenes();
-    if (renderer_ && runningScene_) renderer_->drawFrame(runningScene_.get());
+    if (drawsEveryFrame_) drawCurrentFrame();
     AutoreleasePool::shared().drain();
+}
+
+bool Director::drawCurrentFrame() {
+    if (!renderer_ || !runningScene_) return false;
+    renderer_->drawFrame(runningScene_.get());
+    return true;
 }
 
 void Director::reset() {
@@ -305,6 +311,7 @@ void Director::reset() {
     handOverHook_ = nullptr;
     lifecycleHandler_ = nullptr;
     renderer_ = nullptr;
+    drawsEveryFrame_ = true;
     screen_ = ScreenFit();
     totalTime_ = 0;
     frameCount_ = 0;

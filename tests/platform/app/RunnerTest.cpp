@@ -136,6 +136,13 @@ TEST_F(RunnerTest, ScriptDrivesTouchesKeysLifecycleDumpAndScreenshot) {
     ASSERT_NE(picture, nullptr) << "the screenshot decodes";
     EXPECT_EQ(picture->w, 960);
     EXPECT_EQ(picture->h, 640);
+    // Headless frames are drawn when the screenshot asks: it shows the probe's backdrop.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* centre = static_cast<const Uint8*>(rgba->pixels) + 320 * rgba->pitch + 480 * 4;
+    EXPECT_EQ(centre[0], 40);
+    EXPECT_EQ(centre[1], 120);
+    EXPECT_EQ(centre[2], 200);
+    SDL_FreeSurface(rgba);
     SDL_FreeSurface(picture);
 
     std::ifstream dumpFile(dump);

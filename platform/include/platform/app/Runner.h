@@ -48,6 +48,7 @@ private:
     int runScript();
     int runWindow();
     void frame(float dt);
+    bool saveScreenshot(const std::string& path);
     void pumpWindowEvents();
     void tearDown();
     int usageError(const std::string& message);

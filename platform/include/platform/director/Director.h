@@ -96,6 +96,12 @@ public:
     // Not owned; nullptr: frames are not drawn (headless tests). The renderer's view follows the
     // screen fit.
     void setRenderer(Renderer* renderer);
+    // Whether mainLoop draws each frame into the renderer (the default). Headless runs turn it off and
+    // draw only when a picture of the frame is wanted (drawCurrentFrame): drawing changes nothing.
+    void setDrawsEveryFrame(bool draws) { drawsEveryFrame_ = draws; }
+    bool drawsEveryFrame() const { return drawsEveryFrame_; }
+    // Draws the running scene as it stands now into the renderer; false without renderer or scene.
+    bool drawCurrentFrame();
     Renderer* renderer() const { return renderer_; }
 
     // [SECTION] Input, queued for the next frame. Positions in view pixels (origin top left).
@@ -150,6 +156,7 @@ private:
 
     ScreenFit screen_;
     Renderer* renderer_ = nullptr;
+    bool drawsEveryFrame_ = true;
 
     InputQueue input_;
     std::vector<InputEvent> delivering_;
