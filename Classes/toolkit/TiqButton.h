@@ -39,6 +39,8 @@ public:
     bool fetchEnable() const;
     void applyTouchEnabled(bool enabled);
     bool fetchTouchEnable() const;
+    // A menu reads its position one coordinate at a time (fetchPositionX / fetchPositionY).
+    platform::Vec2 fetchPosition() const = delete;
     // Layout (the menu's own): alignItemsHorizontally[WithPadding] lays the items out in a row
     // centred on the origin, scaled widths `padding` apart (5 by default), every y = 0;
     // alignItemsVertically[WithPadding] in a column from the top, every x = 0.

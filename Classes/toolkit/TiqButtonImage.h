@@ -43,4 +43,8 @@ public:
     void applyColor(float r, float g, float b);
     // The visibility itself: true when the item is VISIBLE (unlike TiqImage::fetchHidden).
     bool fetchHidden() const { return isVisible(); }
+
+    // A tappable picture has no rotation operations (its menu turns instead).
+    void applyRotation(float degrees) = delete;
+    float fetchRotation() const = delete;
 };

@@ -123,7 +123,7 @@ TEST_F(NodeWrappers, BtnAddWithTwoItemsShowsTheFirstOnly) {
     EXPECT_EQ(menu->children()[0], first);
     EXPECT_EQ(second->parent(), nullptr);
     EXPECT_EQ(menu->parent(), layer_);
-    EXPECT_EQ(menu->fetchPosition(), platform::Vec2(100, 50));
+    EXPECT_EQ(menu->position(), platform::Vec2(100, 50));
     EXPECT_EQ(first->fetchPosition(), platform::Vec2(0, 0));
 }
 
@@ -133,7 +133,7 @@ TEST_F(NodeWrappers, BtnAddWithoutPositionStaysAtTheWindowCentre) {
         TiqButton::btnAdd(layer_, TiqButtonImage::imageAdd("missing.png", "missing.png"), nullptr);
     for (TiqButton* menu : {itemFirst, parentFirst}) {
         EXPECT_EQ(menu->parent(), layer_);
-        EXPECT_EQ(menu->fetchPosition(), platform::Vec2(240, 160));
+        EXPECT_EQ(menu->position(), platform::Vec2(240, 160));
         EXPECT_EQ(menu->childrenCount(), 1u);
     }
 }
