@@ -219,6 +219,11 @@ void TiqScroll::touchEnded(platform::Touch* touch) {
     beganInside_ = false;
 }
 
+void TiqScroll::touchCancelled(platform::Touch* touch) {
+    lastMoveStep_ = Vec2();  // a step of zero never flicks
+    touchEnded(touch);
+}
+
 void TiqScroll::releaseHorizontal(Vec2 p) {
     computeBand(itemHeight_);
     const float x = menu_->positionX();

@@ -58,6 +58,9 @@ public:
     bool touchBegan(platform::Touch* touch) override;
     void touchMoved(platform::Touch* touch) override;
     void touchEnded(platform::Touch* touch) override;
+    // Ends the touch as a release without a flick: an over-run strip snaps back and the next touch
+    // starts afresh.
+    void touchCancelled(platform::Touch* touch) override;
 
 private:
     TiqScroll() = default;

@@ -176,6 +176,19 @@ TEST_F(ScrollStrip, DownFiringItemsFireAsTheFingerGoesDown) {
     EXPECT_EQ(layer_->taps, 1);
 }
 
+TEST_F(ScrollStrip, ACancelledDragSnapsBackAndEndsTheTouch) {
+    TiqScroll* strip = horizontal();
+    dragWithoutRelease({{100, 160}, {115, 160}, {130, 160}});
+    ASSERT_NEAR(strip->menu()->positionX(), 445.0f, 0.05f);
+    stage_.director().queueTouchCancel(0);
+    stage_.advance(0.15f);
+    EXPECT_NEAR(strip->menu()->positionX(), 415.0f, 1e-3);
+    // The cancelled touch no longer counts as one that went down inside the strip.
+    dragWithoutRelease({{300, 250}, {300, 160}, {250, 160}, {200, 160}});
+    EXPECT_NEAR(strip->menu()->positionX(), 415.0f, 1e-3);
+    release();
+}
+
 TEST_F(ScrollStrip, AddLockShowsTheLocksOfAOneBasedRange) {
     TiqScroll* strip = horizontal();
     std::vector<platform::Node*> all = locks(strip);
