@@ -136,6 +136,30 @@ TEST_F(ScrollStrip, VerticalStripIgnoresFingersAtOrBelowTheLowLimit) {
     touchUpAt(240, 180);
 }
 
+// Releases of the vertical column (start y 46.67, end y 273.33): a drag below the start slides back
+// to the start, one above the end slides to the end, one in between flicks on by three last steps.
+struct VerticalRelease {
+    float fromY, toY, settledY;
+};
+
+class VerticalReleases : public ScrollStrip, public ::testing::WithParamInterface<VerticalRelease> {};
+
+TEST_P(VerticalReleases, SnapBackOrFlickAtRelease) {
+    const VerticalRelease c = GetParam();
+    TiqScroll* strip = vertical();
+    touchDownAt(240, c.fromY);
+    const float step = c.toY > c.fromY ? 20.0f : -20.0f;
+    for (float y = c.fromY + step; step > 0 ? y <= c.toY : y >= c.toY; y += step) touchMoveTo(240, y);
+    touchUpAt(240, c.toY);
+    stage_.advance(0.3f);
+    EXPECT_NEAR(strip->menu()->positionY(), c.settledY, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerticalReleases,
+                         ::testing::Values(VerticalRelease{200, 120, 46.6667f},     // below the start
+                                           VerticalRelease{100, 340, 273.3333f},    // above the end
+                                           VerticalRelease{200, 260, 166.6667f}));  // flick of 20 up
+
 TEST_F(ScrollStrip, OffScrollingFreezesDragsAndReleases) {
     TiqScroll* strip = horizontal();
     strip->offScrolling(true);
