@@ -219,6 +219,26 @@ TEST_F(GridTest, TwirlTurnsAboutItsCentreAndUnwindsByTheEnd) {
     EXPECT_NEAR(largestShift(*last, &Point3::x), 0, 1e-3);
 }
 
+// A cell is drawn as two triangles; they map the picture alike only while the cell stays a parallelogram.
+// The further a cell is from one (BL + TR against BR + TL), the more a line crossing it zigzags.
+TEST_F(GridTest, LensBendsThePictureWithoutBreaksAtItsCentre) {
+    for (Vec2 centre : {Vec2(100, 50), Vec2(105, 55)}) {
+        run(Lens3D::create(1, 20, 10, centre, 45));
+        advance(0.1f);
+        const GridMesh& mesh = *grid();
+        float worst = 0;
+        for (int i = 0; i < 20; ++i) {
+            for (int j = 0; j < 10; ++j) {
+                Point3 a = mesh.vertex(i, j), b = mesh.vertex(i + 1, j);
+                Point3 c = mesh.vertex(i + 1, j + 1), d = mesh.vertex(i, j + 1);
+                worst = std::max(worst, Vec2(a.x + c.x - b.x - d.x, a.y + c.y - b.y - d.y).length());
+            }
+        }
+        EXPECT_LT(worst, 0.3f * mesh.cellSize().width) << "centre " << centre.x << ", " << centre.y;
+        node->stopAllActions();
+    }
+}
+
 TEST_F(GridTest, LensEnlargesTheInsideOfItsCircleOnly) {
     run(Lens3D::create(1, 20, 10, Vec2(100, 50), 45));
     advance(0.1f);

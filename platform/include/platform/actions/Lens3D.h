@@ -5,8 +5,9 @@
 namespace platform {
 
 // A magnifying lens over a circle of the picture (centre in node space): a vertex at distance r < radius
-// moves out to radius * sqrt(r / radius), so the middle of the circle shows enlarged; the centre and
-// everything outside the circle stay in place. The lens is in place from the first step to the last.
+// moves out to r * (1 + 0.5 * (1 - (r / radius)^2)^2), so the middle of the circle shows enlarged one and
+// a half times and the enlargement fades smoothly to none at the rim; the centre and everything outside
+// the circle stay in place. The lens is in place from the first step to the last.
 class Lens3D : public GridAction {
 public:
     static Lens3D* create(float duration, int columns, int rows, Vec2 centre, float radius);
