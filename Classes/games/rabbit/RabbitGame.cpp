@@ -621,6 +621,10 @@ void RabbitGame::addBoardCaption(bool passed) {
     boardTitle_ = platform::Label::create(boardCaption(passed, language_), passed ? kFont : "impact_0.ttf",
                                           kBoardFontSize);
     if (!boardTitle_) return;
+    // Scaled to the reference layout like the board around it: at 50 points unscaled the caption would
+    // run far past the board's edges in the 480 x 320 window.
     boardTitle_->setPosition(512 * u_, 425 * v_);
+    boardTitle_->setScaleX(u_);
+    boardTitle_->setScaleY(v_);
     addChild(boardTitle_, 31);
 }

@@ -1,0 +1,193 @@
+// The real program on the generated asset pack, through a whole level of the rabbit game: a script
+// goes from the splash through the title screen and the hub to the rabbit station, picks a carrot,
+// throws it beside the rabbit, lets the minute run out, looks at the failed board and taps its home
+// picture. The tests read what the run left: the scenes in order, the game's sounds and when they
+// came, and the board as the scene dump shows it.
+//
+// The program runs once for the whole suite; every test skips when the pack has not been generated.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
+
+// The script's taps, in reference units.
+constexpr const char* kSplashPlay = "538 203";
+constexpr const char* kTitlePlay = "512 250";
+constexpr const char* kRabbitStation = "500 330";
+constexpr const char* kBasket = "165 218";
+constexpr const char* kFailedBoardHome = "400 290";
+
+struct RabbitRun {
+    fs::path work;
+    ProgramRun program;
+    std::vector<json> events;
+
+    std::string path(const std::string& name) const { return (work / name).string(); }
+
+    static const RabbitRun& shared() {
+        static const RabbitRun run = make();
+        return run;
+    }
+
+    static RabbitRun make() {
+        RabbitRun run;
+        run.work = fs::temp_directory_path() / ("tamboree-rabbit-e2e-" + std::to_string(::getpid()));
+        fs::remove_all(run.work);
+        fs::create_directories(run.work);
+        const std::string script = run.path("rabbit-level.txt");
+        std::ofstream(script) << "wait 0.5\n"
+                                 "tap " << kSplashPlay << "\n"
+                                 "wait 0.5\n"
+                                 "expect scene mainscreen\n"
+                                 "tap " << kTitlePlay << "\n"
+                                 "wait 0.5\n"
+                                 "expect scene HelloWorld\n"
+                                 "# the hub's first visit scrolls the landscape in for 10 s\n"
+                                 "wait 11\n"
+                                 "tap " << kRabbitStation << "\n"
+                                 "wait 0.5\n"
+                                 "expect scene RabbitGame\n"
+                                 "tap " << kBasket << "\n"
+                                 "wait 0.4\n"
+                                 "# a quick flick to the far left, where no spot of level 1 lies\n"
+                                 "drag 512 235 150 650 0.08\n"
+                                 "wait 60\n"
+                                 "expect scene RabbitGame\n"
+                                 "dump " << run.path("board.json") << "\n"
+                                 "screenshot " << run.path("board.png") << "\n"
+                                 "tap " << kFailedBoardHome << "\n"
+                                 "frames 2\n"
+                                 "expect scene mainscreen\n";
+        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
+                                       "--seed", "11", "--lang", "en", "--script", script, "--events",
+                                       run.path("events.jsonl")},
+                                      run.work.string());
+        std::ifstream log(run.path("events.jsonl"));
+        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
+        return run;
+    }
+
+    std::vector<std::string> sceneClasses() const {
+        std::vector<std::string> classes;
+        for (const json& event : events)
+            if (event.is_object() && event.value("type", "") == "scene") classes.push_back(event.value("class", ""));
+        return classes;
+    }
+
+    std::optional<double> sceneStart(const std::string& layerClass) const {
+        for (const json& event : events)
+            if (event.is_object() && event.value("type", "") == "scene" && event.value("class", "") == layerClass)
+                return event["t"].get<double>();
+        return std::nullopt;
+    }
+
+    // Times of the effect plays of a file.
+    std::vector<double> effectTimes(const std::string& file) const {
+        std::vector<double> times;
+        for (const json& event : events)
+            if (event.is_object() && event.value("type", "") == "effect" && event.value("file", "") == file)
+                times.push_back(event["t"].get<double>());
+        return times;
+    }
+
+    json dump(const std::string& name) const {
+        std::ifstream in(path(name));
+        return json::parse(in, nullptr, false);
+    }
+};
+
+class RabbitE2e : public testing::Test {
+protected:
+    static void TearDownTestSuite() {
+        if (packPresent()) fs::remove_all(RabbitRun::shared().work);
+    }
+    void SetUp() override {
+        if (!packPresent())
+            GTEST_SKIP() << "no asset pack at " << TAMBOREE_ASSET_PACK << " (make it with scripts/generate-assets "
+                         << TAMBOREE_ASSET_PACK << ")";
+        ASSERT_EQ(run().program.status, 0) << run().program.err;
+    }
+    static const RabbitRun& run() { return RabbitRun::shared(); }
+    // Seconds after the rabbit game started.
+    static double sinceGameStart(double t) { return t - *run().sceneStart("RabbitGame"); }
+};
+
+void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
+    if (test(node)) found.push_back(&node);
+    if (node.contains("children"))
+        for (const json& child : node["children"]) collect(child, test, found);
+}
+
+std::vector<const json*> nodesShowing(const json& scene, const std::string& file) {
+    std::vector<const json*> found;
+    collect(scene, [&](const json& node) { return node.value("texture", "") == file; }, found);
+    return found;
+}
+
+TEST_F(RabbitE2e, FromTheHubToTheGameAndHomeToTheTitle) {
+    EXPECT_EQ(run().sceneClasses(),
+              (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld", "RabbitGame", "mainscreen"}));
+}
+
+TEST_F(RabbitE2e, TheGamesVoicesAndSoundsComeInTurn) {
+    const auto hungry = run().effectTimes("rabbit seems to be hungry.ogg");
+    const auto feed = run().effectTimes("hey feed the rabbit.ogg");
+    ASSERT_EQ(hungry.size() + feed.size(), 1u) << "one start voice";
+    EXPECT_NEAR(sinceGameStart(hungry.empty() ? feed[0] : hungry[0]), 0, 0.05);
+
+    const auto pick = run().effectTimes("you need to pick the carrot.ogg");
+    ASSERT_EQ(pick.size(), 1u);
+    EXPECT_NEAR(sinceGameStart(pick[0]), 1.0, 0.05);
+
+    // The basket's click, then the board's home picture.
+    EXPECT_EQ(run().effectTimes("Main_other button.ogg").size(), 2u);
+    EXPECT_EQ(run().effectTimes("carrot throw.ogg").size(), 1u);
+    EXPECT_TRUE(run().effectTimes("rabbit catch carrot.ogg").empty());
+
+    const auto fail = run().effectTimes("level fail pop up.ogg");
+    ASSERT_EQ(fail.size(), 1u);
+    EXPECT_NEAR(sinceGameStart(fail[0]), 60.1, 0.05) << "the board comes 0.1 s after the minute";
+    EXPECT_TRUE(run().effectTimes("level complete.ogg").empty());
+}
+
+TEST_F(RabbitE2e, TheFailedBoardOffersHomeAndReplayOnly) {
+    const json board = run().dump("board.json");
+    ASSERT_TRUE(board.is_object());
+    const json& scene = board["scene"];
+    EXPECT_EQ(nodesShowing(scene, "level_complete_board.png").size(), 1u);
+    EXPECT_EQ(nodesShowing(scene, "home.png").size(), 1u);
+    EXPECT_EQ(nodesShowing(scene, "Replay.png").size(), 1u);
+    // The one "next.png" is the corner shortcut.
+    ASSERT_EQ(nodesShowing(scene, "next.png").size(), 1u);
+    EXPECT_LT(nodesShowing(scene, "next.png")[0]->at("pos")[0].get<float>(), 60);
+    std::vector<const json*> titles;
+    collect(scene, [](const json& node) { return node.value("text", "") == "LEVEL FAILED"; }, titles);
+    EXPECT_EQ(titles.size(), 1u);
+
+    SDL_Surface* shot = IMG_Load(run().path("board.png").c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 960);
+    EXPECT_EQ(shot->h, 640);
+    SDL_FreeSurface(shot);
+}
+
+}  // namespace
