@@ -1,0 +1,215 @@
+// One frame of the title screen and of the game hub, on the generated asset pack: the update alone
+// (the director's frame without a renderer), the drawing at 960 x 640 off screen and in a window
+// (xvfb-run -a; skipped when SDL cannot open one), and the creation of each screen with the texture
+// cache already warm.
+//
+// The app is launched as the program launches it (the pack as the search path, the app delegate's
+// launch with the 480 x 320 no-border design resolution, the desktop host answering the host calls),
+// on a headless stage with the recording audio back end. The log is kept to warnings, so that the
+// desktop host's info line for each call stays out of the table. The screen under test then replaces
+// the splash and runs a while first: the title 1 s, the hub 11 s, so that its opening scroll is over,
+// as when a child plays in it.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "menus/HelloWorld.h"
+#include "menus/mainscreen.h"
+#include "platform/assets/AssetLocator.h"
+#include "platform/assets/TextureCache.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/RefPtr.h"
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/Language.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/WindowRenderer.h"
+#include "platform/testing/Stage.h"
+#include "shell/AppDelegate.h"
+#include "shell/Globals.h"
+#include "shell/HostClasses.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kFrameWidth = 960;
+constexpr int kFrameHeight = 640;
+
+// The generated pack; TAMBOREE_ASSET_PACK in the environment points elsewhere.
+std::string assetPack() {
+    const char* chosen = std::getenv("TAMBOREE_ASSET_PACK");
+    return chosen && *chosen ? chosen : TAMBOREE_ASSET_PACK;
+}
+
+bool packPresent() { return std::filesystem::is_directory(assetPack()); }
+
+struct Screen {
+    std::function<Scene*()> makeScene;
+    float settleSeconds;  // how long it runs before it is measured
+};
+
+const Screen kTitle{[] { return mainscreen::scene(); }, 1.0f};
+const Screen kHub{[] { return HelloWorld::scene(); }, 11.0f};
+
+// The host of the desktop program, at the app's class paths.
+void installDesktopHost() {
+    DesktopHost::Settings settings;
+    settings.classes.activity = HostClasses::activity();
+    settings.classes.bridge = HostClasses::kBridge;
+    settings.classes.baseActivity = HostClasses::kBaseActivity;
+    settings.classes.drawingView = HostClasses::kDrawingView;
+    settings.classes.makerActivity = HostClasses::kMakerActivity;
+    settings.classes.analytics = HostClasses::kAnalytics;
+    settings.writablePath = AssetLocator::shared().writablePath();
+    HostBridge::shared().setHost(std::make_unique<DesktopHost>(settings));
+}
+
+// A stage on which the app has launched and the screen runs.
+std::unique_ptr<testing::Stage> stageRunning(const Screen& screen) {
+    testing::Stage::Options options;
+    options.frameSize = Size(kFrameWidth, kFrameHeight);
+    options.launch = [] {
+        restoreInitialGlobals();
+        Language::reset();
+        Log::setMinimumLevel(LogLevel::Warning);
+        AssetLocator::shared().addSearchPath(assetPack());
+        installDesktopHost();
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+    };
+    auto stage = std::make_unique<testing::Stage>(options);
+    stage->frame();  // the splash runs
+    stage->run(screen.makeScene());
+    stage->advance(screen.settleSeconds);
+    return stage;
+}
+
+bool skipWithoutPack(benchmark::State& state) {
+    if (packPresent()) return false;
+    state.SkipWithError(("no asset pack at " + assetPack() + " (scripts/generate-assets makes it)").c_str());
+    return true;
+}
+
+// [SECTION] Update: the director's frame without a renderer (input, scheduler, actions, timers,
+// autorelease pool).
+
+// Actions running in the tree: shows that the frames measured animate the whole screen.
+unsigned runningActions(Node* node) {
+    unsigned count = node->numberOfRunningActions();
+    for (Node* child : node->children()) count += runningActions(child);
+    return count;
+}
+
+void updateFrames(benchmark::State& state, const Screen& screen) {
+    if (skipWithoutPack(state)) return;
+    auto stage = stageRunning(screen);
+    Director& director = Director::shared();
+    for (auto _ : state) director.mainLoop(kStep);
+    state.counters["actions"] = runningActions(director.runningScene());
+}
+
+void BM_TitleUpdate(benchmark::State& state) { updateFrames(state, kTitle); }
+void BM_HubUpdate(benchmark::State& state) { updateFrames(state, kHub); }
+
+// [SECTION] Drawing the running scene as it stands, through the director's screen fit.
+
+void drawFrames(benchmark::State& state, const Screen& screen, SdlRenderer& renderer) {
+    if (skipWithoutPack(state)) return;
+    auto stage = stageRunning(screen);
+    Director& director = Director::shared();
+    director.setRenderer(&renderer);
+    director.drawCurrentFrame();  // the pictures' first upload is not what is measured
+    for (auto _ : state) {
+        director.drawCurrentFrame();
+        SDL_RenderFlush(renderer.sdlRenderer());
+    }
+    state.counters["drawCalls"] = renderer.lastFrameStats().drawCalls;
+    state.counters["triangles"] = renderer.lastFrameStats().triangles;
+    director.setRenderer(nullptr);
+}
+
+OffscreenRenderer& offscreen() {
+    static auto renderer = OffscreenRenderer::create(kFrameWidth, kFrameHeight);
+    return *renderer;
+}
+
+bool displayPresent() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// The window's renderer, or nothing when no display is available. Without a display SDL may still
+// make a "window" through its off-screen video driver; that is no window, so it is not used.
+WindowRenderer* window() {
+    static SDL_Window* sdlWindow = nullptr;
+    static std::unique_ptr<WindowRenderer> renderer = [] {
+        std::unique_ptr<WindowRenderer> made;
+        if (!displayPresent() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return made;
+        sdlWindow = SDL_CreateWindow("bench_menus", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kFrameWidth,
+                                     kFrameHeight, 0);
+        if (sdlWindow) made = WindowRenderer::create(sdlWindow, false);
+        return made;
+    }();
+    return renderer.get();
+}
+
+void drawInWindow(benchmark::State& state, const Screen& screen) {
+    WindowRenderer* renderer = window();
+    if (!renderer) {
+        state.SkipWithError("no window (run under xvfb-run -a)");
+        return;
+    }
+    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + "/" + renderer->driverName());
+    drawFrames(state, screen, *renderer);
+}
+
+void BM_TitleDrawOffscreen(benchmark::State& state) { drawFrames(state, kTitle, offscreen()); }
+void BM_HubDrawOffscreen(benchmark::State& state) { drawFrames(state, kHub, offscreen()); }
+void BM_TitleDrawWindow(benchmark::State& state) { drawInWindow(state, kTitle); }
+void BM_HubDrawWindow(benchmark::State& state) { drawInWindow(state, kHub); }
+
+// [SECTION] Creation with a warm texture cache: the scene factory alone. Each new scene is then let
+// go the way the director lets a replaced scene go (cleanup, release), outside the measured time.
+
+void creations(benchmark::State& state, const Screen& screen) {
+    if (skipWithoutPack(state)) return;
+    auto stage = stageRunning(screen);  // its pictures, sheets and fonts are loaded by now
+    state.counters["textures"] = static_cast<double>(TextureCache::shared().textureCount());
+    for (auto _ : state) {
+        RefPtr<Scene> scene(screen.makeScene());
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene->cleanup();
+        scene = nullptr;
+        AutoreleasePool::shared().drain();
+        state.ResumeTiming();
+    }
+}
+
+void BM_TitleCreationWarmCache(benchmark::State& state) { creations(state, kTitle); }
+void BM_HubCreationWarmCache(benchmark::State& state) { creations(state, kHub); }
+
+} // namespace
+
+BENCHMARK(BM_TitleUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HubUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TitleDrawOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubDrawOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
