@@ -14,8 +14,9 @@ class Node;
 class HudLabel {
 public:
     HudLabel() = default;
-    // Adds both copies to parent (z and z + 1 keep the white one on top). Positions are reference
-    // units; `scale` is the labels' scale X and Y (1 for points).
+    // Adds both copies to parent with the same z-order, black first, so that the white one, arriving
+    // later, draws on top. Positions are reference units; `scale` is the labels' scale X and Y (1 for
+    // points).
     HudLabel(platform::Node* parent, const std::string& text, const std::string& font, float fontSize,
              platform::Vec2 shadowAt, platform::Vec2 textAt, int z, platform::Vec2 scale = {1, 1});
 

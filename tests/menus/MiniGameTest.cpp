@@ -2,6 +2,7 @@
 // voices with their lock or id-stop, the board with its dimmer and buttons, the corner shortcuts,
 // the Back key and the two-copy labels.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -298,7 +299,13 @@ TEST(MiniGame, TwoCopyLabelsShowTheSameTextBlackUnderWhite) {
     EXPECT_EQ(time.shadow()->color(), platform::Color3B::black());
     EXPECT_EQ(time.text()->color(), platform::Color3B::white());
     EXPECT_FLOAT_EQ(time.text()->positionX() - time.shadow()->positionX(), 2 * kU);
-    EXPECT_GT(time.text()->zOrder(), time.shadow()->zOrder() - 1);
+    // The game layer's children are kept in drawing order: the white copy must come after the black.
+    const auto& drawn = game->children();
+    const auto whiteAt = std::find(drawn.begin(), drawn.end(), time.text());
+    const auto blackAt = std::find(drawn.begin(), drawn.end(), time.shadow());
+    ASSERT_NE(whiteAt, drawn.end());
+    ASSERT_NE(blackAt, drawn.end());
+    EXPECT_GT(whiteAt, blackAt);
     time.setString("59");
     EXPECT_EQ(time.shadow()->string(), "59");
     EXPECT_EQ(time.string(), "59");
