@@ -93,6 +93,11 @@ void Layer::onEnter() {
     Node::onEnter();
 }
 
+void Layer::onExitTransitionDidStart() {
+    if (keypadRegistered_) unregisterKeypad();
+    Node::onExitTransitionDidStart();
+}
+
 void Layer::onExit() {
     if (touchRegistered_) unregisterTouches();
     if (keypadRegistered_) unregisterKeypad();

@@ -4,6 +4,7 @@
 
 #include "CoreProbes.h"
 #include "platform/director/ScreenFit.h"
+#include "platform/director/TransitionFade.h"
 #include "platform/input/BackKeyDispatcher.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchDispatcher.h"
@@ -203,6 +204,32 @@ TEST(BackKey, ReachesOnlyTheRunningScenesLayersThatEnabledIt) {
     stage.pressBack();
     EXPECT_EQ(listening->backKeys, 1);
     EXPECT_EQ(deaf->backKeys, 0);
+}
+
+// Both scenes run while a transition plays; a Back key reaching both would act twice (the old scene
+// asking for one scene, the new one for another). It is for the scene that is arriving.
+TEST(BackKey, DuringATransitionReachesOnlyTheArrivingScene) {
+    Stage stage;
+    Scene* from = Scene::create();
+    auto* leaving = CountingLayer::create();
+    leaving->setKeypadEnabled(true);
+    from->addChild(leaving);
+    stage.run(from);
+    Scene* to = Scene::create();
+    auto* arriving = CountingLayer::create();
+    arriving->setKeypadEnabled(true);
+    to->addChild(arriving);
+    Director::shared().replaceScene(TransitionFade::create(0.5f, to));
+    stage.frame();
+    ASSERT_TRUE(stage.runningScene()->isTransition());
+    stage.pressBack();
+    EXPECT_EQ(leaving->backKeys, 0);
+    EXPECT_EQ(arriving->backKeys, 1);
+    stage.advance(0.6f);
+    ASSERT_EQ(stage.runningScene(), to);
+    stage.pressBack();
+    EXPECT_EQ(arriving->backKeys, 2);
+    EXPECT_EQ(leaving->backKeys, 0);
 }
 
 struct FitCase {

@@ -35,12 +35,14 @@ public:
     // differently.
     virtual void registerWithTouchDispatcher();
 
-    // The Back key reaches keyBackClicked() while the layer runs with the keypad enabled.
+    // The Back key reaches keyBackClicked() while the layer runs with the keypad enabled, until a
+    // transition away from its scene starts (both scenes run then; the key is for the arriving one).
     void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return keypadEnabled_; }
 
     void onEnter() override;
     void onExit() override;
+    void onExitTransitionDidStart() override;
 
     // For factories and subclasses; a node lives on the heap and is freed by release().
     Layer() = default;
