@@ -34,13 +34,17 @@ bool SpriteGeometry::of(const Sprite& sprite, SpriteGeometry& out) {
         out.uv[3] = {x, y};
     }
     for (Vec2& uv : out.uv) uv = {uv.x / tw, uv.y / th};
+    // A flip mirrors the whole (untrimmed) picture: a trimmed rest changes sides as well.
+    const Size whole = sprite.contentSize();
     if (sprite.isFlipX()) {
         std::swap(out.uv[0], out.uv[1]);
         std::swap(out.uv[2], out.uv[3]);
+        out.area.origin.x = whole.width - out.area.maxX();
     }
     if (sprite.isFlipY()) {
         std::swap(out.uv[0], out.uv[3]);
         std::swap(out.uv[1], out.uv[2]);
+        out.area.origin.y = whole.height - out.area.maxY();
     }
     return true;
 }

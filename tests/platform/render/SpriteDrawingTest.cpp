@@ -3,6 +3,7 @@
 
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrame.h"
 
 namespace render_test {
 namespace {
@@ -138,6 +139,34 @@ TEST_F(RenderTest, FrameStoredTurnedInTheSheetIsShownUpright) {
     draw(root);
     EXPECT_TRUE(near(at(85, 100), kRed)) << describe(at(85, 100));
     EXPECT_TRUE(near(at(115, 100), kGreen)) << describe(at(115, 100));
+}
+
+// A frame trimmed from a 40 x 32 picture: its 10 x 20 rest (red left, green right) sits 10 right of and
+// 6 above the centre. Flipped, the whole picture is mirrored, so the rest moves to the other side.
+TEST_F(RenderTest, FlippedTrimmedFrameMirrorsItsPlaceInTheUntrimmedPicture) {
+    platform::Texture* sheet = makeTexture(10, 20, [](int x, int) { return x < 5 ? kRed : kGreen; });
+    auto* frame = platform::SpriteFrame::create(sheet, platform::Rect(0, 0, 10, 20), false, Vec2(10, 6),
+                                                platform::Size(40, 32));
+    Node* root = Node::create();
+    Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+    sprite->setPosition(100, 100);  // the untrimmed box spans (80, 84) to (120, 116)
+    root->addChild(sprite);
+    draw(root);
+    EXPECT_TRUE(near(at(107, 106), kRed)) << describe(at(107, 106));
+    EXPECT_TRUE(near(at(113, 106), kGreen)) << describe(at(113, 106));
+
+    sprite->setFlipX(true);
+    draw(root);
+    EXPECT_TRUE(near(at(87, 106), kGreen)) << describe(at(87, 106));
+    EXPECT_TRUE(near(at(93, 106), kRed)) << describe(at(93, 106));
+    EXPECT_TRUE(near(at(110, 106), kBlack)) << describe(at(110, 106));
+
+    sprite->setFlipX(false);
+    sprite->setFlipY(true);
+    draw(root);
+    EXPECT_TRUE(near(at(107, 90), kRed)) << describe(at(107, 90));
+    EXPECT_TRUE(near(at(113, 90), kGreen)) << describe(at(113, 90));
+    EXPECT_TRUE(near(at(110, 110), kBlack)) << describe(at(110, 110));
 }
 
 TEST_F(RenderTest, ColourLayerFillsItsRectangle) {
