@@ -150,19 +150,38 @@ bool displayPresent() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// The window and its renderer, made on first use and closed when the benchmarks are done.
+struct BenchWindow {
+    SDL_Window* sdl = nullptr;
+    std::unique_ptr<WindowRenderer> renderer;
+    bool tried = false;  // opened once at most
+
+    // The video subsystem stays: quitting it unloads the GL driver, whose own leftovers LeakSanitizer
+    // would then report without names. (libdbus, which SDL's X11 video opens, keeps 1 KiB for ever.)
+    void close() {
+        renderer.reset();
+        if (sdl) SDL_DestroyWindow(sdl);
+        sdl = nullptr;
+    }
+};
+
+BenchWindow& benchWindow() {
+    static BenchWindow shared;
+    return shared;
+}
+
 // The window's renderer, or nothing when no display is available. Without a display SDL may still
 // make a "window" through its off-screen video driver; that is no window, so it is not used.
 WindowRenderer* window() {
-    static SDL_Window* sdlWindow = nullptr;
-    static std::unique_ptr<WindowRenderer> renderer = [] {
-        std::unique_ptr<WindowRenderer> made;
-        if (!displayPresent() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return made;
-        sdlWindow = SDL_CreateWindow("bench_menus", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kFrameWidth,
-                                     kFrameHeight, 0);
-        if (sdlWindow) made = WindowRenderer::create(sdlWindow, false);
-        return made;
-    }();
-    return renderer.get();
+    BenchWindow& window = benchWindow();
+    if (!window.tried && displayPresent()) {
+        window.tried = true;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+        window.sdl = SDL_CreateWindow("bench_menus", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kFrameWidth,
+                                      kFrameHeight, 0);
+        if (window.sdl) window.renderer = WindowRenderer::create(window.sdl, false);
+    }
+    return window.renderer.get();
 }
 
 void drawInWindow(benchmark::State& state, const Screen& screen) {
@@ -212,4 +231,11 @@ BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    benchWindow().close();
+    return 0;
+}
