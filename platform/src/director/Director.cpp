@@ -101,6 +101,11 @@ void Director::popToRootScene() {
 
 void Director::end() { endRequested_ = true; }
 
+bool Director::isInSceneStack(const Scene* scene) const {
+    return std::any_of(sceneStack_.begin(), sceneStack_.end(),
+                       [scene](const RefPtr<Scene>& entry) { return entry.get() == scene; });
+}
+
 void Director::setNextScene(Scene* scene) {
     // An earlier request of this frame is dropped (released, never run).
     nextScene_ = scene;

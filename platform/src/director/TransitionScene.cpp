@@ -57,13 +57,14 @@ void TransitionScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
 }
 
-// Replaced by its new scene: the old one leaves for good, the new one has arrived. Replaced by
-// anything else before the end (another scene change meanwhile), both scenes leave.
+// Replaced by its new scene: the old one leaves for good (or, covered by a push, waits on the stack
+// for its return), the new one has arrived. Replaced by anything else before the end (another scene
+// change meanwhile), both scenes leave.
 void TransitionScene::onExit() {
     Scene::onExit();
     if (out_) {
         if (out_->isRunning()) out_->onExit();
-        out_->cleanup();
+        if (!Director::shared().isInSceneStack(out_.get())) out_->cleanup();
     }
     if (in_ && handingOver_) {
         in_->onEnterTransitionDidFinish();

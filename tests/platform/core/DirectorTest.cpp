@@ -7,6 +7,7 @@
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/base/RefPtr.h"
+#include "platform/director/TransitionFade.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scheduler/Scheduler.h"
@@ -146,6 +147,26 @@ TEST(Director, APushedSceneCoversTheRunningOneWhichResumesOnPop) {
     stage.frames(3);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"B.exit", "B.cleanup", "A.enter", "B.freed"}));
     EXPECT_EQ(probe->framesA.size(), 3u);  // A enters at the pop frame's swap, then runs two frames
+}
+
+TEST(Director, ASceneCoveredThroughATransitionKeepsItsTimersForItsReturn) {
+    Journal journal;
+    Stage stage;
+    JournalScene* a = JournalScene::create(journal, "A");
+    stage.run(a);
+    auto* probe = TimerProbe::create();
+    a->addChild(probe);
+    probe->schedule(tickA(), 0);
+    Director::shared().pushScene(TransitionFade::create(0.2f, JournalScene::create(journal, "B")));
+    stage.advance(0.5f);
+    ASSERT_FALSE(Director::shared().runningScene()->isTransition());
+    EXPECT_EQ(Director::shared().sceneStackSize(), 2u);
+    journal.lines.clear();
+    const std::size_t runsWhileCovered = probe->framesA.size();
+    Director::shared().popScene();
+    stage.frames(3);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"B.exit", "B.cleanup", "A.enter", "B.freed"}));
+    EXPECT_EQ(probe->framesA.size(), runsWhileCovered + 2);  // A enters at the pop frame's swap
 }
 
 TEST(Director, PopToRootFreesEverySceneAboveTheFirst) {

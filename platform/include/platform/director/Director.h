@@ -62,6 +62,8 @@ public:
     Scene* runningScene() const { return runningScene_.get(); }
     Scene* nextScene() const { return nextScene_.get(); }
     std::size_t sceneStackSize() const { return sceneStack_.size(); }
+    // Whether the scene is on the stack (running, about to run, or covered by a push).
+    bool isInSceneStack(const Scene* scene) const;
     // Called on every replacement (after the director took the new scene as the next one) and on every
     // push (after pushing). The platform applies no rule of its own here.
     void setSceneHandOverHook(SceneHandOverHook hook) { handOverHook_ = std::move(hook); }
