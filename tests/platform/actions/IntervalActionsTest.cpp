@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Angles, RotateToTest,
                          ::testing::Values(RotateToCase{0, 5, 2.5f}, RotateToCase{0, -5, -2.5f},
                                            RotateToCase{350, 10, 0}, RotateToCase{10, 350, 0},
                                            RotateToCase{725, 0, 2.5f}, RotateToCase{0, 270, -45},
-                                           RotateToCase{-170, 170, 180}));
+                                           RotateToCase{-170, 170, 180}, RotateToCase{0, 180, 90},
+                                           RotateToCase{180, 0, 90}, RotateToCase{0, -180, -90},
+                                           RotateToCase{-180, 0, -90}, RotateToCase{360, 180, 90}));
 
 TEST_F(IntervalTest, RotateByAddsToTheCurrentRotation) {
     run(RotateBy::create(0.5f, 360));
