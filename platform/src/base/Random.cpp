@@ -4,6 +4,7 @@ namespace platform {
 
 namespace {
 std::uint32_t seedValue = 1;
+std::uint64_t generationValue = 0;
 std::uint64_t stateValue = 0x9E3779B97F4A7C15ull;
 
 std::uint64_t splitMix(std::uint64_t x) {
@@ -16,6 +17,7 @@ std::uint64_t splitMix(std::uint64_t x) {
 
 void Random::seed(std::uint32_t seed) {
     seedValue = seed;
+    ++generationValue;
     stateValue = splitMix(seed);
     if (stateValue == 0) stateValue = 0x9E3779B97F4A7C15ull;
 }
@@ -33,5 +35,7 @@ double Random::unit() { return next() * (1.0 / 4294967296.0); }
 std::uint32_t Random::below(std::uint32_t n) { return n == 0 ? 0 : next() % n; }
 
 std::uint32_t Random::currentSeed() { return seedValue; }
+
+std::uint64_t Random::seedGeneration() { return generationValue; }
 
 } // namespace platform

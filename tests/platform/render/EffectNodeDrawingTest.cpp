@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/assets/AssetLocator.h"
+#include "platform/base/Random.h"
 #include "platform/render/ParticleDescription.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/ProgressTimer.h"
@@ -131,6 +132,32 @@ TEST_F(ParticleTest, StoppedSystemEmptiesAfterItsParticlesLife) {
     system->resetSystem();
     for (int i = 0; i < 10; ++i) system->update(1.0f / 60);
     EXPECT_GT(system->particleCount(), 0u);
+}
+
+// The same seed gives the same particles, however many systems the process made before it.
+TEST_F(ParticleTest, SameSeedSameParticles) {
+    write("spread.plist", description(entry("maxParticles", 40) + entry("particleLifespan", 1) + entry("duration", -1) +
+                                      entry("startParticleSize", 6) + entry("finishParticleSize", 6) +
+                                      entry("speed", 60) + entry("speedVariance", 40) + entry("angleVariance", 180) +
+                                      entry("startColorRed", 1) + entry("startColorAlpha", 1) + entry("finishColorRed", 1) +
+                                      entry("finishColorAlpha", 1) + "<key>textureFileName</key><string>none.png</string>"));
+    auto picture = [&] {
+        auto* system = platform::ParticleSystem::create("spread.plist");
+        system->setPosition(240, 160);
+        for (int i = 0; i < 30; ++i) system->update(1.0f / 60);
+        draw(system);
+        std::vector<Color4B> pixels;
+        for (int y = 100; y < 220; y += 3)
+            for (int x = 180; x < 300; x += 3) pixels.push_back(at(x, y));
+        return pixels;
+    };
+    platform::Random::seed(5);
+    const auto first = picture();
+    (void)picture();  // another system in between
+    platform::Random::seed(5);
+    const auto again = picture();
+    EXPECT_TRUE(first == again);
+    EXPECT_GT(inkIn({180, 100, 120, 120}), 0);
 }
 
 TEST_F(ParticleTest, ParticlesDrawWhereTheEmitterIs) {

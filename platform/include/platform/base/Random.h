@@ -14,6 +14,8 @@ public:
     // next() modulo n; 0 when n is 0.
     static std::uint32_t below(std::uint32_t n);
     static std::uint32_t currentSeed();
+    // Counts the calls of seed(): code that derives its own sequences restarts them on a new seed.
+    static std::uint64_t seedGeneration();
 };
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/assets/TextureCache.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/base/RefPtr.h"
 #include "platform/render/ParticleDescription.h"
 #include "platform/render/Renderer.h"
@@ -59,9 +60,16 @@ namespace {
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 constexpr const char* kDotTextureKey = "<particle dot>";
 
+// Each system gets its own sequence, numbered from the program's seed: the same seed gives the same
+// particles, whatever ran before it was set (tests start several stages in one process).
 std::uint32_t nextSystemSeed() {
     static std::uint32_t counter = 0;
-    return 0x9E3779B9u ^ (++counter * 2654435761u);
+    static std::uint64_t generation = 0;
+    if (generation != Random::seedGeneration()) {
+        generation = Random::seedGeneration();
+        counter = 0;
+    }
+    return (0x9E3779B9u ^ Random::currentSeed()) ^ (++counter * 2654435761u);
 }
 
 float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
