@@ -37,7 +37,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     platform::Director& director = platform::Director::shared();
     director.setDesignResolutionSize(kDesignWidth, kDesignHeight, platform::ResolutionPolicy::NoBorder);
-    // Until the host announces a banner every scene is shown at full height, pinned at the top edge.
+    // Until the host announces a banner every scene is shown at full height; the banner edge stored
+    // here is the top one.
     storeViewScaleAndBannerEdge(false);
 
     // The first scene is pushed, so the hand-over rule gives it the stored scale (1.0).
