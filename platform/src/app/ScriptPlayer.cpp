@@ -25,10 +25,24 @@ ScriptPlayer::ScriptPlayer(std::string scriptName, Hooks hooks)
     : scriptName_(std::move(scriptName)), hooks_(std::move(hooks)) {}
 
 ScriptPlayer::Status ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& command : commands) {
-        const Status status = playOne(command);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Status status = playOne(commands[i]);
         if (status != Done) return status;
-        if (Director::shared().hasEnded()) break;
+        if (Director::shared().hasEnded()) return endedEarly(commands, i + 1);
+    }
+    return Done;
+}
+
+// The app ended itself (its close button) with commands left. Moves and waits left undone are
+// fine; an expectation left unchecked is not met, and a picture or dump not made is not written.
+ScriptPlayer::Status ScriptPlayer::endedEarly(const std::vector<ScriptCommand>& commands, std::size_t next) {
+    using Kind = ScriptCommand::Kind;
+    for (std::size_t i = next; i < commands.size(); ++i) {
+        const ScriptCommand& command = commands[i];
+        if (command.kind == Kind::ExpectScene)
+            return fail(command, ExpectFailed, "the app ended before this expectation could be checked");
+        if (command.kind == Kind::Screenshot || command.kind == Kind::Dump)
+            return fail(command, ScriptError, "the app ended before this picture or dump could be made");
     }
     return Done;
 }

@@ -28,6 +28,7 @@ struct ProbeLog {
     int backKeys = 0;
     int backgrounds = 0;
     int foregrounds = 0;
+    bool endOnBack = false;  // the Back key closes the app, as a close button would
     platform::Vec2 lastTouch;
 };
 ProbeLog probe;
@@ -52,7 +53,10 @@ public:
     void touchesEnded(const std::vector<platform::Touch*>& touches) override {
         probe.touchesEnded += static_cast<int>(touches.size());
     }
-    void keyBackClicked() override { ++probe.backKeys; }
+    void keyBackClicked() override {
+        ++probe.backKeys;
+        if (probe.endOnBack) platform::Director::shared().end();
+    }
 };
 
 namespace {
@@ -195,3 +199,30 @@ TEST_F(RunnerTest, MissingAssetFolderIsNamed) {
     EXPECT_EQ(runWith({"--seconds", "0.1"}), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("--assets"), std::string::npos);
 }
+
+struct EarlyEnd {
+    const char* rest;  // commands after the app closed itself
+    int status;
+    const char* message;
+};
+
+class RunnerEarlyEnd : public RunnerTest, public testing::WithParamInterface<EarlyEnd> {};
+
+TEST_P(RunnerEarlyEnd, CommandsLeftWhenTheAppClosesAreReported) {
+    probe.endOnBack = true;
+    testing::internal::CaptureStderr();
+    const std::string script = write("early.txt", std::string("wait 0.1\nback\n") + GetParam().rest);
+    EXPECT_EQ(runWith({"--script", script}), GetParam().status);
+    const std::string error = testing::internal::GetCapturedStderr();
+    if (*GetParam().message) {
+        EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunnerEarlyEnd,
+    testing::Values(EarlyEnd{"wait 1\ntap 1 1\n", 0, ""},
+                    EarlyEnd{"wait 1\nexpect scene RunnerProbeLayer\n", 1,
+                             "early.txt:4: the app ended before this expectation could be checked"},
+                    EarlyEnd{"screenshot /tmp/never.png\n", 2,
+                             "early.txt:3: the app ended before this picture or dump could be made"}));

@@ -40,6 +40,7 @@ public:
 
 private:
     Status playOne(const ScriptCommand& command);
+    Status endedEarly(const std::vector<ScriptCommand>& commands, std::size_t next);
     void frames(long count);
     void touch(int phase, double x, double y);
     void drag(const std::vector<double>& n);
