@@ -236,6 +236,40 @@ TEST_F(RenderTest, ChangedPixelsAreUploadedAgain) {
     EXPECT_TRUE(near(at(50, 50), kGreen));
 }
 
+// Opaque pictures are copied without blending; a picture that gains see-through pixels must blend
+// again from its next upload on, and one that loses them may be copied.
+TEST_F(RenderTest, SeeThroughPixelsShowWhatIsBehindAfterEveryChangeOfThePicture) {
+    auto halfClear = [](int x, int) { return x < 10 ? kBlue : Color4B{0, 0, 0, 0}; };
+    std::vector<std::uint8_t> opaque(20 * 20 * 4), seeThrough(20 * 20 * 4);
+    for (int i = 0; i < 20 * 20; ++i) {
+        const Color4B c = halfClear(i % 20, 0);
+        std::uint8_t* p = &seeThrough[static_cast<std::size_t>(i) * 4];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        opaque[static_cast<std::size_t>(i) * 4 + 1] = opaque[static_cast<std::size_t>(i) * 4 + 3] = 255;
+    }
+    Node* root = Node::create();
+    Sprite* behind = Sprite::createWithTexture(solidTexture(40, 40, kRed));
+    behind->setPosition(50, 50);
+    root->addChild(behind);
+    platform::Texture* picture = makeTexture(20, 20, halfClear);
+    Sprite* front = Sprite::createWithTexture(picture);
+    front->setPosition(50, 50);
+    root->addChild(front);
+    draw(root);
+    EXPECT_TRUE(near(at(45, 50), kBlue)) << describe(at(45, 50));
+    EXPECT_TRUE(near(at(55, 50), kRed)) << describe(at(55, 50));
+    picture->updatePixels(opaque.data());
+    draw(root);
+    EXPECT_TRUE(near(at(55, 50), kGreen)) << describe(at(55, 50));
+    picture->updatePixels(seeThrough.data());
+    draw(root);
+    EXPECT_TRUE(near(at(45, 50), kBlue)) << describe(at(45, 50));
+    EXPECT_TRUE(near(at(55, 50), kRed)) << describe(at(55, 50));
+    front->setOpacity(128);
+    draw(root);
+    EXPECT_TRUE(near(at(45, 50), {127, 0, 128, 255}, 4)) << describe(at(45, 50));
+}
+
 TEST_F(RenderTest, ViewMapsTheDesignAreaOntoALargerFrame) {
     renderer_ = platform::OffscreenRenderer::create(960, 640);
     renderer_->setView(2, {0, 0});

@@ -56,13 +56,17 @@ private:
         std::uint64_t version = 0;
         int width = 0;
         int height = 0;
+        bool opaque = false;  // every pixel's alpha is 255
     };
 
-    SDL_Texture* uploaded(Texture* texture);
+    // The renderer's copy of the picture, uploaded when new or changed; `opaque` tells whether every
+    // pixel of it is.
+    SDL_Texture* uploaded(Texture* texture, bool& opaque);
     SDL_Texture* upload(Texture* texture, Upload& slot);
     void forget(const Texture* texture);
+    // `solid`: the triangles cover what is behind them (an opaque picture, opaque vertices).
     void append(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                int indexCount, BlendMode blend);
+                int indexCount, BlendMode blend, bool solid);
     void clearTarget(Color4B color);
     SDL_Texture* currentTarget() const;
 
@@ -74,11 +78,13 @@ private:
     const Texture* lastTexture_ = nullptr;
     SDL_Texture* lastUpload_ = nullptr;
     std::uint64_t lastVersion_ = 0;
+    bool lastOpaque_ = false;
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Normal;
+    bool batchSolid_ = false;
 
     std::vector<std::unique_ptr<SdlCanvas>> canvases_;
     std::vector<SdlCanvas*> canvasStack_;

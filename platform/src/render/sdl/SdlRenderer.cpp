@@ -32,8 +32,26 @@ void avoidTurnedRectangleShortcut(SDL_Vertex* quad) {
     if (upright && turned && (edge.x != 0 || edge.y != 0)) quad[2].position.x += 0.01f;
 }
 
-SDL_BlendMode sdlBlend(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+// How a batch is blended: an opaque picture drawn at full opacity covers what is behind it, and
+// SDL's software renderer copies such pixels several times faster than it blends them.
+SDL_BlendMode sdlBlend(BlendMode blend, bool solid) {
+    if (blend == BlendMode::Additive) return SDL_BLENDMODE_ADD;
+    return solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+bool everyPixelOpaque(SDL_Surface* pixels) {
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch;
+        for (int x = 0; x < pixels->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+bool everyVertexOpaque(const Vertex* vertices, int count) {
+    for (int i = 0; i < count; ++i)
+        if (vertices[i].color.a != 255) return false;
+    return true;
 }
 
 } // namespace
@@ -79,9 +97,12 @@ void SdlRenderer::forget(const Texture* texture) {
     if (lastTexture_ == texture) lastTexture_ = nullptr;
 }
 
-SDL_Texture* SdlRenderer::uploaded(Texture* texture) {
+SDL_Texture* SdlRenderer::uploaded(Texture* texture, bool& opaque) {
     // Consecutive sprites usually share a picture: skip the map then.
-    if (texture == lastTexture_ && texture->version() == lastVersion_) return lastUpload_;
+    if (texture == lastTexture_ && texture->version() == lastVersion_) {
+        opaque = lastOpaque_;
+        return lastUpload_;
+    }
     Upload& slot = uploads_[texture];
     SDL_Texture* copy = slot.texture && slot.version == texture->version() ? slot.texture
                                                                              : upload(texture, slot);
@@ -92,6 +113,7 @@ SDL_Texture* SdlRenderer::uploaded(Texture* texture) {
     lastTexture_ = texture;
     lastUpload_ = copy;
     lastVersion_ = slot.version;
+    lastOpaque_ = opaque = slot.opaque;
     return copy;
 }
 
@@ -117,6 +139,7 @@ SDL_Texture* SdlRenderer::upload(Texture* texture, Upload& slot) {
     }
     SDL_LockSurface(pixels);
     SDL_UpdateTexture(slot.texture, nullptr, pixels->pixels, pixels->pitch);
+    slot.opaque = everyPixelOpaque(pixels);
     SDL_UnlockSurface(pixels);
     slot.version = texture->version();
     ++stats_.uploads;
@@ -126,30 +149,33 @@ SDL_Texture* SdlRenderer::upload(Texture* texture, Upload& slot) {
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendMode blend) {
     SDL_Texture* copy = nullptr;
+    bool opaque = true;  // a plain colour is opaque where its vertices are
     if (texture) {
-        copy = uploaded(texture);
+        copy = uploaded(texture, opaque);
         if (!copy) return;
     }
-    append(copy, vertices, vertexCount, indices, indexCount, blend);
+    const bool solid = opaque && vertices && everyVertexOpaque(vertices, vertexCount);
+    append(copy, vertices, vertexCount, indices, indexCount, blend, solid);
 }
 
 void SdlRenderer::drawCanvasTriangles(Canvas* canvas, const Vertex* vertices, int vertexCount,
                                       const int* indices, int indexCount, BlendMode blend) {
     auto* sdlCanvas = dynamic_cast<SdlCanvas*>(canvas);
     if (!sdlCanvas || !sdlCanvas->texture()) return;
-    append(sdlCanvas->texture(), vertices, vertexCount, indices, indexCount, blend);
+    append(sdlCanvas->texture(), vertices, vertexCount, indices, indexCount, blend, false);
 }
 
 void SdlRenderer::append(SDL_Texture* texture, const Vertex* vertices, int vertexCount,
-                         const int* indices, int indexCount, BlendMode blend) {
+                         const int* indices, int indexCount, BlendMode blend, bool solid) {
     if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
     for (int i = 0; i < indexCount; ++i) {
         if (static_cast<unsigned>(indices[i]) >= static_cast<unsigned>(vertexCount)) return;
     }
-    if (texture != batchTexture_ || blend != batchBlend_) {
+    if (texture != batchTexture_ || blend != batchBlend_ || solid != batchSolid_) {
         flush();
         batchTexture_ = texture;
         batchBlend_ = blend;
+        batchSolid_ = solid;
     }
     const AffineTransform& view = pointsToPixels();
     const int base = static_cast<int>(vertices_.size());
@@ -160,7 +186,10 @@ void SdlRenderer::append(SDL_Texture* texture, const Vertex* vertices, int verte
                              {v.texCoord.x, v.texCoord.y}});
     }
     if (texture && vertexCount == 4) avoidTurnedRectangleShortcut(&vertices_[base]);
-    if (splitLargeTriangles_) {
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (splitLargeTriangles_ && vertexCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, kQuadIndices)) {
+        TriangleSplitter::appendQuad(vertices_, indices_, base);
+    } else if (splitLargeTriangles_) {
         for (int i = 0; i + 2 < indexCount; i += 3)
             TriangleSplitter::append(vertices_, indices_, base + indices[i], base + indices[i + 1], base + indices[i + 2]);
     } else {
@@ -172,9 +201,9 @@ void SdlRenderer::append(SDL_Texture* texture, const Vertex* vertices, int verte
 void SdlRenderer::flush() {
     if (indices_.empty()) return;
     if (batchTexture_) {
-        SDL_SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_));
+        SDL_SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_, batchSolid_));
     } else {
-        SDL_SetRenderDrawBlendMode(sdl_, sdlBlend(batchBlend_));
+        SDL_SetRenderDrawBlendMode(sdl_, sdlBlend(batchBlend_, batchSolid_));
     }
     SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
