@@ -80,3 +80,38 @@ TEST(LargeTriangles, EqualLongestEdgesAreCutAndFinish) {
 }
 
 } // namespace
+
+namespace {
+
+// A wide opaque picture cut into pieces leaves no pinholes where its two triangles meet: pieces share
+// their corners (a piece ending in the middle of a neighbour's edge lets the background through).
+TEST(LargeTriangles, CutPicturesLeaveNoPinholes) {
+    auto renderer = platform::OffscreenRenderer::create(960, 640);
+    ASSERT_TRUE(renderer);
+    renderer->setView(2, {0, 0});
+    platform::Texture* picture = solidTexture(64, 64, kWhite);
+    picture->retain();
+    for (float left : {-9.6f, -0.3f, 0.0f, 5.3f}) {
+        const float bottom = 145.833f, width = 960, height = 91.667f;
+        const platform::Vertex corners[4] = {{{left, bottom}, kWhite, {0, 1}},
+                                             {{left + width, bottom}, kWhite, {1, 1}},
+                                             {{left + width, bottom + height}, kWhite, {1, 0}},
+                                             {{left, bottom + height}, kWhite, {0, 0}}};
+        renderer->beginFrame(kRed);
+        renderer->drawQuad(picture, corners, platform::BlendMode::Normal);
+        renderer->endFrame();
+        int holes = 0;
+        // The rows well inside the picture, in pixels from the top (points times two, y down).
+        const int top = static_cast<int>(640 - (bottom + height) * 2) + 2;
+        const int lowest = static_cast<int>(640 - bottom * 2) - 2;
+        const int leftmost = std::max(0, static_cast<int>(left * 2) + 2);
+        for (int y = top; y < lowest; ++y)
+            for (int x = leftmost; x < 940; ++x)
+                if (near(renderer->pixel(x, y), kRed, 8)) ++holes;
+        EXPECT_EQ(holes, 0) << "picture at x = " << left;
+    }
+    picture->release();
+    platform::AutoreleasePool::shared().drain();
+}
+
+} // namespace
