@@ -172,6 +172,57 @@ TEST_F(ParticleTest, ParticlesDrawWhereTheEmitterIs) {
     EXPECT_EQ(inkIn(Rect(0, 0, 100, 100)), 0);
 }
 
+// Gravity pulls still-born particles straight down; in radius mode they circle the emitter at their
+// radius; colours set from code replace the description's.
+TEST_F(ParticleTest, GravityAndRadiusModesMoveTheParticlesAndCodeSetsTheirColour) {
+    const std::string common = entry("maxParticles", 40) + entry("particleLifespan", 2) +
+                               entry("startParticleSize", 6) + entry("finishParticleSize", 6) +
+                               entry("startColorRed", 1) + entry("startColorAlpha", 1) + entry("finishColorRed", 1) +
+                               entry("finishColorAlpha", 1);
+    write("falling.plist", description(common + entry("gravityy", -200)));
+    write("circling.plist", description(common + entry("emitterType", 1) + entry("maxRadius", 60) +
+                                        entry("minRadius", 60) + entry("rotatePerSecond", 180) +
+                                        entry("angleVariance", 180)));
+    auto run = [&](const char* file, float seconds) {
+        auto* system = platform::ParticleSystem::create(file);
+        system->setPosition(240, 160);
+        platform::Node* root = platform::Node::create();
+        root->addChild(system);
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) system->update(1.0f / 60);
+        draw(root);
+        return system;
+    };
+
+    // The brightest pixel of the column the particles fall down.
+    auto brightest = [&] {
+        Color4B best{0, 0, 0, 0};
+        for (float y = 100; y < 165; ++y)
+            if (at(240, y).r + at(240, y).g + at(240, y).b > best.r + best.g + best.b) best = at(240, y);
+        return best;
+    };
+    auto* falling = run("falling.plist", 0.5f);
+    EXPECT_GT(inkIn(Rect(234, 100, 12, 50)), 20);  // fallen up to 25 points below the emitter
+    EXPECT_EQ(inkIn(Rect(0, 165, 480, 155)), 0);
+    EXPECT_EQ(inkIn(Rect(0, 0, 230, 320)) + inkIn(Rect(250, 0, 230, 320)), 0);
+    Color4B fallen = brightest();  // white: the colours the description leaves out are 1
+    EXPECT_GT(fallen.r, 150) << describe(fallen);
+    EXPECT_GT(fallen.b, 150) << describe(fallen);
+    falling->setStartColor({0, 0, 1, 1});
+    falling->setEndColor({0, 0, 1, 1});
+    falling->resetSystem();
+    for (int i = 0; i < 30; ++i) falling->update(1.0f / 60);
+    draw(falling->parent());
+    Color4B recoloured = brightest();
+    EXPECT_LT(recoloured.r, 40) << describe(recoloured);
+    EXPECT_GT(recoloured.b, 150) << describe(recoloured);
+
+    run("circling.plist", 1.0f);
+    EXPECT_EQ(inkIn(Rect(200, 120, 80, 80)), 0);  // nothing near the centre
+    const int ring = inkIn(Rect(170, 90, 140, 140));
+    EXPECT_GT(ring, 100);
+    EXPECT_EQ(inkIn(Rect(0, 0, 480, 320)), ring);  // nothing beyond the radius
+}
+
 TEST_F(ParticleTest, FiniteDurationStopsEmission) {
     write("burst.plist", sparks(100, 0.2, 0.1));
     auto* system = platform::ParticleSystem::create("burst.plist");
