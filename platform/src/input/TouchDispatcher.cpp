@@ -70,6 +70,7 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
 
 void TouchDispatcher::removeAllDelegates() {
     pendingAdditions_.clear();
+    dropped_.clear();
     for (auto* list : {&targeted_, &standard_})
         for (Handler& handler : *list) {
             handler.delegate = nullptr;
@@ -113,15 +114,28 @@ void TouchDispatcher::touchesCancelled(const std::vector<Touch*>& touches) {
 }
 
 void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) {
-    if (!enabled_ || touches.empty()) return;
+    if (touches.empty()) return;
     ++dispatchDepth_;
     // The outermost delivery reuses the member list; a nested one (a handler feeding touches) its own.
     std::vector<Touch*> nested;
     std::vector<Touch*>& remaining = dispatchDepth_ == 1 ? remaining_ : nested;
     remaining.assign(touches.begin(), touches.end());
-    dispatchTargeted(remaining, phase);
+    dropTouchesBegunWhileDisabled(remaining, phase);
+    if (!remaining.empty()) dispatchTargeted(remaining, phase);
     if (!remaining.empty()) dispatchStandard(remaining, phase);
     if (--dispatchDepth_ == 0) applyPendingChanges();
+}
+
+void TouchDispatcher::dropTouchesBegunWhileDisabled(std::vector<Touch*>& remaining, Phase phase) {
+    const bool ending = phase == Phase::Ended || phase == Phase::Cancelled;
+    if (!enabled_ && phase == Phase::Began) dropped_.insert(dropped_.end(), remaining.begin(), remaining.end());
+    if (dropped_.empty() && enabled_) return;
+    std::erase_if(remaining, [&](Touch* touch) {
+        auto found = std::find(dropped_.begin(), dropped_.end(), touch);
+        if (found == dropped_.end()) return !enabled_;
+        if (ending) dropped_.erase(found);  // lifted: nothing more comes of it
+        return true;
+    });
 }
 
 void TouchDispatcher::dispatchTargeted(std::vector<Touch*>& remaining, Phase phase) {

@@ -306,6 +306,28 @@ TEST_P(StageTap, ReferenceUnitsLandOnTheirPointsWhateverTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, StageTap, ::testing::Values(Size(960, 640), Size(1024, 768), Size(1920, 1080)));
 
+// Touches are off while a transition plays; a finger put down then stays off until it is lifted, so the
+// arriving scene never hears of a touch it did not see begin.
+TEST(TouchDelivery, AFingerPutDownDuringATransitionStaysOffUntilLifted) {
+    Stage stage;
+    Journal journal;
+    RecordingDelegate recorder(journal, "R");
+    stage.run(Scene::create());
+    Director::shared().touchDispatcher()->addStandardDelegate(&recorder, 0);
+    Director::shared().replaceScene(TransitionFade::create(0.5f, Scene::create()));
+    stage.frame();
+    ASSERT_TRUE(stage.runningScene()->isTransition());
+    stage.touchDown(100, 100, 1);
+    stage.advance(0.6f);
+    ASSERT_FALSE(stage.runningScene()->isTransition());
+    stage.touchMove(150, 100, 1);
+    stage.touchUp(150, 100, 1);
+    EXPECT_TRUE(journal.lines.empty()) << journal.lines.front();
+    stage.tap(200, 200, 1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"R.touchesBegan(1)", "R.touchesEnded(1)"}));
+    Director::shared().touchDispatcher()->removeDelegate(&recorder);
+}
+
 TEST(TouchDelivery, FingersAreTrackedByIdFromDownToUp) {
     Stage stage;
     Journal journal;

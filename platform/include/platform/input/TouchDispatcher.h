@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/RefPtr.h"
+#include "platform/input/Touch.h"
 #include "platform/input/TouchDelegate.h"
 
 namespace platform {
@@ -29,11 +31,13 @@ public:
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     // Removes the delegate from whichever role it has; unknown delegates are ignored.
     void removeDelegate(TouchDelegate* delegate);
+    // Every delegate, and every touch being dropped.
     void removeAllDelegates();
     void setPriority(int priority, TouchDelegate* delegate);
     bool isRegistered(const TouchDelegate* delegate) const;
 
-    // While disabled (during a transition) touches are dropped.
+    // While disabled (during a transition) touches are dropped; a touch that began meanwhile stays
+    // dropped, moves and end included, once the dispatcher is enabled again.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
@@ -54,6 +58,9 @@ private:
     };
 
     void dispatch(const std::vector<Touch*>& touches, Phase phase);
+    // While disabled, takes every touch out of `remaining` and notes those that begin; once enabled,
+    // keeps taking the noted ones out until they end.
+    void dropTouchesBegunWhileDisabled(std::vector<Touch*>& remaining, Phase phase);
     void dispatchTargeted(std::vector<Touch*>& remaining, Phase phase);
     void dispatchStandard(const std::vector<Touch*>& remaining, Phase phase);
     bool deliverTargeted(Handler& handler, Touch* touch, Phase phase);
@@ -67,6 +74,7 @@ private:
     std::vector<Handler> pendingAdditions_;
     std::vector<const TouchDelegate*> pendingRemovals_;
     std::vector<Touch*> remaining_;
+    std::vector<RefPtr<Touch>> dropped_;  // began while disabled
     std::uint64_t nextOrder_ = 0;
     int dispatchDepth_ = 0;
     bool enabled_ = true;
