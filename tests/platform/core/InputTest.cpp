@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "CoreProbes.h"
+#include "platform/base/RefPtr.h"
 #include "platform/director/ScreenFit.h"
 #include "platform/director/TransitionFade.h"
 #include "platform/input/BackKeyDispatcher.h"
@@ -212,6 +213,7 @@ TEST(BackKey, DuringATransitionReachesOnlyTheArrivingScene) {
     Stage stage;
     Scene* from = Scene::create();
     auto* leaving = CountingLayer::create();
+    RefPtr<CountingLayer> keepLeaving(leaving);  // its scene is freed when the transition ends
     leaving->setKeypadEnabled(true);
     from->addChild(leaving);
     stage.run(from);
