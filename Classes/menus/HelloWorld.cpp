@@ -6,6 +6,7 @@
 #include "menus/HubWorld.h"
 #include "menus/mainscreen.h"
 #include "platform/actions/FlipX.h"
+#include "platform/base/Create.h"
 #include "platform/director/Director.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/ParticleSystem.h"
@@ -58,15 +59,7 @@ platform::Scene* HelloWorld::scene() {
     return scene;
 }
 
-HelloWorld* HelloWorld::create() {
-    auto* layer = new HelloWorld();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
-}
+HelloWorld* HelloWorld::create() { return platform::createAutoreleased<HelloWorld>(); }
 
 bool HelloWorld::init() {
     if (!Layer::init()) return false;

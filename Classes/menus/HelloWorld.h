@@ -21,6 +21,8 @@ class TiqImage;
 // process the landscape scrolls in by itself from its right end, and taps wait until it has.
 class HelloWorld : public platform::Layer {
 public:
+    // Made by create() (a counted object lives on the heap); public for the platform's factory.
+    HelloWorld() = default;
     // A new scene holding one new hub layer.
     static platform::Scene* scene();
     static HelloWorld* create();
@@ -79,9 +81,6 @@ public:
     static constexpr float kTapTravel = 10;
     static constexpr float kStationDelay = 0.2f;
     static constexpr float kOpeningScrollSeconds = 10;
-
-protected:
-    HelloWorld() = default;
 
 private:
     void buildSoundButton();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menus/GameId.h"
+#include "platform/base/Create.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Selectors.h"
 #include "platform/scene/Layer.h"
@@ -148,13 +149,7 @@ using MiniGameLayer = MiniGame<platform::Layer>;
 template <class Base>
 template <class Game>
 Game* MiniGame<Base>::createLayer() {
-    auto* layer = new Game();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
+    return platform::createAutoreleased<Game>();
 }
 
 template <class Base>

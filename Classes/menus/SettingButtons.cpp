@@ -1,6 +1,7 @@
 #include "menus/SettingButtons.h"
 
 #include "menus/HelloWorld.h"
+#include "platform/base/Create.h"
 #include "platform/director/Director.h"
 #include "shell/Globals.h"
 #include "toolkit/TiqActions.h"
@@ -25,15 +26,7 @@ const char* soundPictureFile() {
 
 }  // namespace
 
-SettingButtons* SettingButtons::create() {
-    auto* layer = new SettingButtons();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
-}
+SettingButtons* SettingButtons::create() { return platform::createAutoreleased<SettingButtons>(); }
 
 bool SettingButtons::init() {
     if (!Layer::init()) return false;

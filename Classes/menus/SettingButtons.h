@@ -11,6 +11,8 @@ class TiqButtonImage;
 // hops to x = 100 and unfolds the other two there.
 class SettingButtons : public platform::Layer {
 public:
+    // Made by create() (a counted object lives on the heap); public for the platform's factory.
+    SettingButtons() = default;
     static constexpr int kTag = 9999;
     static constexpr int kZOrder = 500;
 
@@ -38,9 +40,6 @@ public:
     TiqButtonImage* soundPicture() const { return sound_; }
     bool isUnfolded() const { return unfolded_ == 1; }
     bool isHomePressed() const { return homePressed_ == 1; }
-
-protected:
-    SettingButtons() = default;
 
 private:
     TiqButtonImage* addButton(const char* file, void (SettingButtons::*callback)(platform::Ref*), float y,

@@ -9,6 +9,7 @@
 #include "platform/actions/RepeatForever.h"
 #include "platform/assets/SpriteFrameCache.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/base/Create.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -44,15 +45,7 @@ platform::Scene* mainscreen::scene() {
     return scene;
 }
 
-mainscreen* mainscreen::create() {
-    auto* layer = new mainscreen();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
-}
+mainscreen* mainscreen::create() { return platform::createAutoreleased<mainscreen>(); }
 
 bool mainscreen::init() {
     if (!Layer::init()) return false;

@@ -18,6 +18,8 @@ class TiqImage;
 // screen to the host, and a close button. Starts the background music.
 class mainscreen : public platform::Layer {
 public:
+    // Made by create() (a counted object lives on the heap); public for the platform's factory.
+    mainscreen() = default;
     // A new scene holding one new title layer.
     static platform::Scene* scene();
     static mainscreen* create();
@@ -50,9 +52,6 @@ public:
 
     static constexpr float kShareGuardSeconds = 0.5f;
     static constexpr const char* kSnapshotFile = "Image_Save.png";
-
-protected:
-    mainscreen() = default;
 
 private:
     void buildCloseButton();

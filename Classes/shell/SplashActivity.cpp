@@ -1,6 +1,7 @@
 #include "shell/SplashActivity.h"
 
 #include "menus/mainscreen.h"
+#include "platform/base/Create.h"
 #include "platform/director/Director.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Scene.h"
@@ -14,15 +15,7 @@ platform::Scene* SplashActivity::scene() {
     return scene;
 }
 
-SplashActivity* SplashActivity::create() {
-    auto* layer = new SplashActivity();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
-}
+SplashActivity* SplashActivity::create() { return platform::createAutoreleased<SplashActivity>(); }
 
 bool SplashActivity::init() {
     if (!Layer::init()) return false;

@@ -16,6 +16,8 @@ class TiqImage;
 // screen. There is no timeout.
 class SplashActivity : public platform::Layer {
 public:
+    // Made by create() (a counted object lives on the heap); public for the platform's factory.
+    SplashActivity() = default;
     // A new scene holding one new splash layer.
     static platform::Scene* scene();
     static SplashActivity* create();
@@ -31,9 +33,6 @@ public:
     TiqImage* splashPicture() const { return splash_; }
     TiqImage* playPicture() const { return play_; }
     platform::Vec2 lastTouch() const { return lastTouch_; }
-
-protected:
-    SplashActivity() = default;
 
 private:
     void recordTouch(const std::vector<platform::Touch*>& touches);
