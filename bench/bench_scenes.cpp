@@ -1,4 +1,5 @@
-// One frame of the title screen and of the game hub, on the generated asset pack: the update alone
+// One frame of each screen (the title screen, the game hub, the rabbit game), on the generated asset
+// pack, as a table of scenes: the update alone
 // (the director's frame without a renderer), the drawing at 960 x 640 off screen and in a window
 // (xvfb-run -a; skipped when SDL cannot open one), and the creation of each screen with the texture
 // cache already warm.
@@ -8,7 +9,7 @@
 // on a headless stage with the recording audio back end. The log is kept to warnings, so that the
 // desktop host's info line for each call stays out of the table. The screen under test then replaces
 // the splash and runs a while first: the title 1 s, the hub 11 s, so that its opening scroll is over,
-// as when a child plays in it.
+// the rabbit game 3 s, so that the rabbit is popping up, as when a child plays in it.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "games/rabbit/RabbitGame.h"
 #include "menus/HelloWorld.h"
 #include "menus/mainscreen.h"
 #include "platform/assets/AssetLocator.h"
@@ -61,6 +63,7 @@ struct Screen {
 
 const Screen kTitle{[] { return mainscreen::scene(); }, 1.0f};
 const Screen kHub{[] { return HelloWorld::scene(); }, 11.0f};
+const Screen kRabbit{[] { return RabbitGame::scene(); }, 3.0f};
 
 // The host of the desktop program, at the app's class paths.
 void installDesktopHost() {
@@ -121,6 +124,7 @@ void updateFrames(benchmark::State& state, const Screen& screen) {
 
 void BM_TitleUpdate(benchmark::State& state) { updateFrames(state, kTitle); }
 void BM_HubUpdate(benchmark::State& state) { updateFrames(state, kHub); }
+void BM_RabbitUpdate(benchmark::State& state) { updateFrames(state, kRabbit); }
 
 // [SECTION] Drawing the running scene as it stands, through the director's screen fit.
 
@@ -177,7 +181,7 @@ WindowRenderer* window() {
     if (!window.tried && displayPresent()) {
         window.tried = true;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-        window.sdl = SDL_CreateWindow("bench_menus", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kFrameWidth,
+        window.sdl = SDL_CreateWindow("bench_scenes", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kFrameWidth,
                                       kFrameHeight, 0);
         if (window.sdl) window.renderer = WindowRenderer::create(window.sdl, false);
     }
@@ -196,8 +200,10 @@ void drawInWindow(benchmark::State& state, const Screen& screen) {
 
 void BM_TitleDrawOffscreen(benchmark::State& state) { drawFrames(state, kTitle, offscreen()); }
 void BM_HubDrawOffscreen(benchmark::State& state) { drawFrames(state, kHub, offscreen()); }
+void BM_RabbitDrawOffscreen(benchmark::State& state) { drawFrames(state, kRabbit, offscreen()); }
 void BM_TitleDrawWindow(benchmark::State& state) { drawInWindow(state, kTitle); }
 void BM_HubDrawWindow(benchmark::State& state) { drawInWindow(state, kHub); }
+void BM_RabbitDrawWindow(benchmark::State& state) { drawInWindow(state, kRabbit); }
 
 // [SECTION] Creation with a warm texture cache: the scene factory alone. Each new scene is then let
 // go the way the director lets a replaced scene go (cleanup, release), outside the measured time.
@@ -219,17 +225,22 @@ void creations(benchmark::State& state, const Screen& screen) {
 
 void BM_TitleCreationWarmCache(benchmark::State& state) { creations(state, kTitle); }
 void BM_HubCreationWarmCache(benchmark::State& state) { creations(state, kHub); }
+void BM_RabbitCreationWarmCache(benchmark::State& state) { creations(state, kRabbit); }
 
 } // namespace
 
 BENCHMARK(BM_TitleUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HubUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RabbitUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TitleDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RabbitDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RabbitDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
