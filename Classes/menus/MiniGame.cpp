@@ -7,6 +7,8 @@
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"
 #include "menus/SettingButtons.h"
+#include "menus/SceneLoopingEffects.h"
+#include "menus/SnapshotPause.h"
 #include "menus/mainscreen.h"
 #include "platform/base/Random.h"
 #include "platform/director/Director.h"
@@ -135,6 +137,12 @@ void MiniGame<Base>::ResetDepriciationSound(float) {
     encouragementLock_ = false;
 }
 
+template <class Base>
+std::uint32_t MiniGame<Base>::playLoopingEffect(const std::string& file) {
+    SceneLoopingEffects* loops = SceneLoopingEffects::of(this);
+    return loops ? loops->play(file) : 0;
+}
+
 // [SECTION] Level board
 
 template <class Base>
@@ -237,6 +245,7 @@ void MiniGame<Base>::presentGame(GameId game) {
 
 template <class Base>
 void MiniGame<Base>::keyBackClicked() {
+    SnapshotPause::lift();
     TiqSound::stopAllEffects();
     presentHub();
 }
@@ -271,6 +280,7 @@ void MiniGame<Base>::pulse(TiqImage* shortcut) {
 
 template <class Base>
 bool MiniGame<Base>::touchCornerShortcuts(platform::Vec2 point) {
+    if (SnapshotPause::isHeld()) return false;
     if (menuShortcut_ && menuShortcut_->boundingBox().containsPoint(point)) {
         pulse(menuShortcut_);
         TiqNavigation::presentView(HelloWorld::scene(), kTileFadeKind, shortcutFadeSeconds_);

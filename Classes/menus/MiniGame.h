@@ -74,6 +74,8 @@ public:
     void ResetDepriciationSound(float dt);
     bool isPraiseLocked() const { return praiseLock_; }
     bool isEncouragementLocked() const { return encouragementLock_; }
+    // A looping effect owned by the scene: stopped whichever way the scene is left. Its id.
+    std::uint32_t playLoopingEffect(const std::string& file);
 
     // [SECTION] Level board
     // A board layer (z-order 50 in the game layer) parked far outside the window at
@@ -109,7 +111,7 @@ public:
     static void presentTitle();
     // A fresh scene of the game at once; nothing when the game is not built yet.
     static void presentGame(GameId game);
-    // Stops every effect and goes to a fresh game hub at once.
+    // Lifts a game's pause, stops every effect and goes to a fresh game hub at once.
     void keyBackClicked() override;
 
     // [SECTION] Corner shortcuts
@@ -117,7 +119,8 @@ public:
     // z-order 10. A hit leads through the tile fade of `fadeSeconds` to the hub or to `next`.
     void addCornerShortcuts(std::optional<GameId> next, float fadeSeconds, bool withNextShortcut = true);
     // Tests the shortcuts at a point of the game layer's space; on a hit: the pulse, the click and the
-    // scene change (a next game not built yet goes nowhere). True on a hit.
+    // scene change (a next game not built yet goes nowhere). True on a hit; never while a game holds
+    // the pause (the next scene would run with the director paused).
     bool touchCornerShortcuts(platform::Vec2 point);
     TiqImage* menuShortcut() const { return menuShortcut_; }
     TiqImage* nextShortcut() const { return nextShortcut_; }

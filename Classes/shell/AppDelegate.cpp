@@ -1,5 +1,6 @@
 #include "shell/AppDelegate.h"
 
+#include "menus/SnapshotPause.h"
 #include "platform/director/Director.h"
 #include "platform/storage/SettingsStore.h"
 #include "shell/AndroidJNI.h"
@@ -53,7 +54,8 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    platform::Director::shared().resume();
+    // A game's own pause outlives the trip to the background: its player lifts it.
+    if (!SnapshotPause::isHeld()) platform::Director::shared().resume();
     // With sound off both volumes stay at 0; with sound on they come back at the app's levels, not at
     // what they were before.
     if (status_sound == 1) {

@@ -147,6 +147,11 @@ bool SettingsStore::boolForKey(const std::string& key, bool defaultValue) const 
     return std::visit([](auto v) { return v != 0; }, found->second);
 }
 
+bool SettingsStore::holdsInt(const std::string& key) const {
+    auto found = values_.find(key);
+    return found != values_.end() && std::holds_alternative<int>(found->second);
+}
+
 int SettingsStore::intForKey(const std::string& key, int defaultValue) const {
     auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;

@@ -39,6 +39,8 @@ public:
     int intForKey(const std::string& key, int defaultValue = 0) const;
     float floatForKey(const std::string& key, float defaultValue = 0) const;
     bool hasKey(const std::string& key) const { return values_.contains(key); }
+    // True when the key holds a value written as an integer (not a bool or a float).
+    bool holdsInt(const std::string& key) const;
 
     void setBoolForKey(const std::string& key, bool value);
     void setIntForKey(const std::string& key, int value);
