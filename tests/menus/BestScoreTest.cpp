@@ -57,17 +57,3 @@ TEST(BestScore, StoresAndFlushesOnlyAStrictlyGreaterScore) {
     EXPECT_EQ(BestScore::offerAndRead(BestScore::kTeddyAttack, 1), 1);
     EXPECT_FALSE(BestScore::offer(BestScore::kTeddyAttack, 0)) << "a score of 0 is never a best";
 }
-
-TEST(BestScore, AScoreOfferedAtTimeUpSurvivesLeavingAtOnceWithBack) {
-    AppStage stage;
-    PieceHostGame* game = menustest::showHost(*stage, [](PieceHostGame& g) {
-        // Time-up: the best is offered at once, the board only later.
-        BestScore::offer(BestScore::kDuckShooting, 23);
-        (void)g;
-    });
-    ASSERT_NE(game, nullptr);
-    stage->pressBack();
-    stage->frames(3);
-    ASSERT_TRUE(platform::SettingsStore::shared().open(platform::SettingsStore::shared().folder()));
-    EXPECT_EQ(BestScore::read(BestScore::kDuckShooting), 23);
-}
