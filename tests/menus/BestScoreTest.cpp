@@ -20,7 +20,6 @@ nlohmann::json storedFile() {
 
 }  // namespace
 
-std::function<void(PieceHostGame&)> PieceHostGame::build;
 
 TEST(BestScore, ReadsZeroForAMissingForeignOrNegativeValue) {
     AppStage stage;

@@ -10,7 +10,7 @@
 
 class PieceHostGame : public MiniGameLayer {
 public:
-    static std::function<void(PieceHostGame&)> build;
+    static inline std::function<void(PieceHostGame&)> build;
     static platform::Scene* scene() { return sceneOf<PieceHostGame>(); }
 
     bool init() override {
