@@ -5,7 +5,7 @@ from __future__ import annotations
 import math
 
 import numpy as np
-from PIL import ImageDraw
+from PIL import Image, ImageDraw
 
 import canvas as cv
 
@@ -110,6 +110,8 @@ def texture(row, w, h, ctx):
     kind = row.look.get("shape", "dot")
     if kind in ("dot", "smoke"):
         return cv.radial_gradient(w, h, (255, 255, 255, 255), (255, 255, 255, 0))
+    if kind == "streak":
+        return _soft_streak(w, h)
 
     def paint(draw, s, big):
         W, H = w * s, h * s
@@ -130,11 +132,21 @@ def texture(row, w, h, ctx):
             draw.ellipse((W * 0.2, H * 0.55, W * 0.8, H * 0.98), fill=white)
         elif kind == "shard":
             draw.polygon([(W * 0.1, H * 0.2), (W * 0.9, H * 0.4), (W * 0.4, H * 0.95)], fill=white)
-        elif kind == "streak":
-            draw.rounded_rectangle((0, H * 0.3, W, H * 0.7), radius=H * 0.2, fill=(255, 255, 255, 200))
         elif kind == "confetti":
             draw.rectangle((W * 0.15, H * 0.3, W * 0.85, H * 0.7), fill=white)
     return cv.smooth(paint, w, h, 4)
+
+
+def _soft_streak(w, h):
+    """A wisp of air: a thin horizontal line of light that fades out towards every edge, so that
+    emitters drawing it as a square show no box."""
+    x = np.linspace(-1, 1, w)[None, :]
+    y = np.linspace(-1, 1, h)[:, None]
+    along = np.clip(1 - x * x, 0, 1) ** 1.5
+    across = np.exp(-(y / 0.08) ** 2)
+    alpha = (200 * along * across).astype(np.uint8)
+    rgba = np.dstack([np.full((h, w), 255, np.uint8)] * 3 + [alpha])
+    return Image.fromarray(rgba, "RGBA")
 
 
 STYLES = {"blast": blast, "splash": splash, "ripple": ripple, "waterring": waterring, "fire": fire,

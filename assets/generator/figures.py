@@ -21,13 +21,15 @@ def _rabbit(draw, s, part, fur, w, h):
     if part == "body":
         _ell(draw, s, 64, 124, 38, 38, fill=fur, outline=edge, width=lw)
         _ell(draw, s, 64, 130, 22, 24, fill=cv.WHITE)
+    # The ears keep clear of the top fifth of the canvas: the game lifts the rabbit at its highest
+    # spot to where a taller ear would leave a wide window.
     elif part == "ear_right":
-        _ell(draw, s, 42, 28, 11, 30, fill=fur, outline=edge, width=lw)
-        _ell(draw, s, 42, 30, 5, 22, fill=PINK)
+        _ell(draw, s, 42, 46, 11, 24, fill=fur, outline=edge, width=lw)
+        _ell(draw, s, 42, 48, 5, 17, fill=PINK)
     elif part == "ear_left_back":
-        _ell(draw, s, 86, 28, 11, 30, fill=fur, outline=edge, width=lw)
+        _ell(draw, s, 86, 46, 11, 24, fill=fur, outline=edge, width=lw)
     elif part == "ear_left_front":
-        _ell(draw, s, 15, 22, 6, 20, fill=PINK)
+        _ell(draw, s, 15, 30, 6, 17, fill=PINK)
     elif part == "face":
         _ell(draw, s, 64, 72, 32, 29, fill=fur, outline=edge, width=lw)
         _ell(draw, s, 50, 84, 9, 6, fill=PINK)

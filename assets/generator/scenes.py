@@ -20,15 +20,7 @@ def gradient(row, w, h):
 
 def dim(row, w, h):
     alpha = int(row.look.number("alpha", 150))
-    image = cv.radial_gradient(w, h, (10, 10, 30, int(alpha * 0.8)), (0, 0, 0, alpha))
-    if row.look.get("stars"):
-        draw = ImageDraw.Draw(image)
-        rng = _rng(row)
-        for _ in range(40):
-            x, y = rng.random() * w, rng.random() * h
-            r = 4 + rng.random() * 8
-            draw.polygon(cv.star_points(x, y, r, r * 0.45), fill=(255, 235, 120, 150))
-    return image
+    return cv.radial_gradient(w, h, (10, 10, 30, int(alpha * 0.8)), (0, 0, 0, alpha))
 
 
 def _edge_from_points(text: str, w: int, h: int) -> np.ndarray:
@@ -38,12 +30,14 @@ def _edge_from_points(text: str, w: int, h: int) -> np.ndarray:
     return h - np.interp(np.arange(w), xs, ys)
 
 
-def _hill_edge(w: int, h: int, horizon: float, hills: float, rng) -> np.ndarray:
-    x = np.arange(w, dtype=np.float64)
+def _hill_edge(w: int, h: int, horizon: float, hills: float, rng, span: float = 0, offset: float = 0) -> np.ndarray:
+    """The ground line; pictures laid side by side share one line when they name the width of the
+    whole row (span) and where each starts in it (offset), with the same hill seed."""
+    x = np.arange(w, dtype=np.float64) + offset
     top = h * (1 - horizon)
     edge = np.full(w, top)
     for k in range(int(hills)):
-        period = w / (1.3 + k * 1.7 + rng.random())
+        period = (span or w) / (1.3 + k * 1.7 + rng.random())
         edge -= h * 0.035 / (1 + k * 0.6) * (1 + np.sin(2 * math.pi * x / period + rng.random() * 6))
     return edge
 
@@ -115,7 +109,9 @@ def scene(row, w, h):
         if look.get("edge"):
             edge = _edge_from_points(look.get("edge"), w, h)
         else:
-            edge = _hill_edge(w, h, look.number("horizon", 0.4), look.number("hills", 3), rng)
+            hill_rng = np.random.default_rng(int(look.number("hillseed", 0))) if look.get("hillseed") else rng
+            edge = _hill_edge(w, h, look.number("horizon", 0.4), look.number("hills", 3), hill_rng,
+                              look.number("span", 0), look.number("offset", 0))
         if look.get("trees"):
             _trees_on_edge(image, edge, int(look.number("trees", 4)), min(150, h * 0.2), rng)
         image.alpha_composite(_ground_layer(w, h, edge, ground, rng))

@@ -91,6 +91,9 @@ class Layout:
             if fy > 0:
                 limits.append((ey + margin * self.h) / fy)
             limits.append((self.h * (1 + margin) - ey) / (1 - fy))
+            # clear=F keeps the bottom F of the picture empty (something stands in front of it there)
+            if look.get("clear"):
+                limits.append((self.h * (1 - look.number("clear", 0)) - ey) / (1 - fy))
             height = max(8.0, min(limits))
             width = height * aspect
             self.boxes.append((ex - fx * width, ey - fy * height, width, height))
@@ -163,6 +166,8 @@ def sprite(row, w, h, ctx):
             glyph = glyph.rotate(angle, resample=Image.BICUBIC, expand=True)
         cx, cy = x + gw / 2 + dx * w, y + gh / 2 + dy * h
         cv.paste_centred(image, glyph, cx, cy)
+    if look.get("head"):
+        _head(image, *look.numbers("head", (0.5, 0.5, 0.2, 0.1)))
     if look.get("anim") in ("run", "walk") and n > 1:
         _motion_marks(draw, w, h, k, layout.flip)
     if look.get("anim") == "flap":
@@ -179,6 +184,19 @@ def sprite(row, w, h, ctx):
         label = cv.text_image(look.get("caption"), w * 0.9, max(10, h * 0.16), fill=cv.WHITE, outline=(40, 40, 40, 255))
         cv.paste(image, label, w * 0.05, h - label.height)
     return image
+
+
+def _head(image, fx, fy, frx, fry):
+    """A rounded head seen from the front (centre FX,FY from the bottom-left, radii as fractions of
+    the picture) in the colour of the glyph under it, wide enough for two eyes side by side."""
+    w, h = image.size
+    cx, cy, rx, ry = fx * w, (1 - fy) * h, frx * w, fry * h
+    a = np.asarray(image)
+    near = a[int(max(0, cy - ry)):int(min(h, cy + ry)), int(max(0, cx - rx)):int(min(w, cx + rx))].reshape(-1, 4)
+    solid = near[near[:, 3] > 200]
+    colour = tuple(int(v) for v in np.median(solid[:, :3], axis=0)) + (255,) if len(solid) else (124, 179, 66, 255)
+    draw = ImageDraw.Draw(image)
+    draw.ellipse((cx - rx, cy - ry, cx + rx, cy + ry), fill=colour, outline=cv.shade(colour, 0.7), width=max(1, w // 70))
 
 
 def _motion_marks(draw, w, h, k, flip):

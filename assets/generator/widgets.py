@@ -15,22 +15,29 @@ def shape(row, w, h, ctx):
     fill = look.colour("fill", "#90caf9")
     line = look.colour("line", "#00000000") if look.get("line") else cv.shade(fill, 0.65)
     kind = look.get("shape", "round")
+    # size=FW,FH draws the shape that part of the picture, centred (the rest stays clear)
+    fw, fh = look.numbers("size", (1.0, 1.0))
 
     def paint(draw, s, big):
         W, H = w * s, h * s
         lw = max(1, int(min(w, h) * 0.06 * s)) if min(w, h) > 12 else max(1, int(s))
-        box = (lw / 2, lw / 2, W - lw / 2 - 1, H - lw / 2 - 1)
+        mx, my = W * (1 - fw) / 2, H * (1 - fh) / 2
+        box = (mx + lw / 2, my + lw / 2, W - mx - lw / 2 - 1, H - my - lw / 2 - 1)
         if kind == "rect":
             draw.rectangle(box, fill=fill, outline=line, width=lw)
         elif kind in ("round", "stand"):
             draw.rounded_rectangle(box, radius=min(W, H) * 0.25, fill=fill, outline=line, width=lw)
             if kind == "stand":
                 draw.rectangle((W * 0.4, 0, W * 0.6, H), fill=cv.shade(fill, 0.8))
+        elif kind == "court":
+            _court(draw, box, W, H, lw, fill, line)
         elif kind in ("ellipse", "circle"):
             draw.ellipse(box, fill=fill, outline=line, width=lw)
         elif kind == "stone":
-            draw.rounded_rectangle(box, radius=min(W, H) * 0.4, fill=fill, outline=line, width=lw)
-            draw.arc((W * 0.15, H * 0.2, W * 0.5, H * 0.6), 200, 300, fill=cv.shade(fill, 1.3), width=lw)
+            x0, y0, x1, y1 = box
+            draw.rounded_rectangle(box, radius=min(x1 - x0, y1 - y0) * 0.4, fill=fill, outline=line, width=lw)
+            draw.arc((x0 + (x1 - x0) * 0.15, y0 + (y1 - y0) * 0.2, x0 + (x1 - x0) * 0.5, y0 + (y1 - y0) * 0.6), 200, 300,
+                     fill=cv.shade(fill, 1.3), width=lw)
         elif kind in ("arrow-up", "arrow-down"):
             pts = [(W * 0.5, H * 0.05), (W * 0.95, H * 0.5), (W * 0.68, H * 0.5), (W * 0.68, H * 0.95),
                    (W * 0.32, H * 0.95), (W * 0.32, H * 0.5), (W * 0.05, H * 0.5)]
@@ -44,9 +51,24 @@ def shape(row, w, h, ctx):
     image = cv.smooth(paint, w, h, 2 if w * h < 250000 else 1)
     if look.get("emoji"):
         cv.paste_centred(image, cv.emoji(look.get("emoji"), w * 0.7, h * 0.7), w / 2, h / 2)
-    if look.get("caption"):
-        cv.paste_centred(image, cv.text_image(look.get("caption"), w * 0.8, h * 0.4), w / 2, h / 2)
     return image
+
+
+def _court(draw, box, W, H, lw, fill, line):
+    """A wooden floor seen from above: planks, a centre line and circle, a key at each end."""
+    draw.rounded_rectangle(box, radius=min(W, H) * 0.12, fill=fill, outline=line, width=lw)
+    for k in range(1, 6):
+        y = H * k / 6
+        draw.line((lw * 2, y, W - lw * 2, y), fill=cv.shade(fill, 0.88), width=max(1, lw // 3))
+    paint = (255, 255, 255, 235)
+    inset = lw * 2.2
+    thin = max(1, lw // 2)
+    draw.rectangle((inset, inset, W - inset, H - inset), outline=paint, width=thin)
+    draw.line((W / 2, inset, W / 2, H - inset), fill=paint, width=thin)
+    r = H * 0.2
+    draw.ellipse((W / 2 - r, H / 2 - r, W / 2 + r, H / 2 + r), outline=paint, width=thin)
+    for x0, x1 in ((inset, W * 0.2), (W * 0.8, W - inset)):
+        draw.rectangle((x0, H * 0.32, x1, H * 0.68), outline=paint, width=thin)
 
 
 def line(row, w, h, ctx):
@@ -121,19 +143,24 @@ def button(row, w, h, ctx):
     fill = look.colour("fill", "#43a047")
     text = look.get("text")
     round_shape = look.get("shape") == "round" or w != h
+    # size=F draws the button F times as large as its picture, centred at centre=FX,FY (fractions
+    # from the top-left corner), leaving the rest of the picture clear.
+    size = look.number("size", 1.0)
+    fx, fy = (float(v) for v in look.get("centre", "0.5,0.5").split(","))
 
     def paint(draw, s, big):
-        W, H = w * s, h * s
+        W, H = w * s * size, h * s * size
+        left, top = (fx * w * s - W / 2), (fy * h * s - H / 2)
         lw = max(2, int(min(W, H) * 0.06))
-        box = (lw, lw, W - lw, H - lw)
+        box = (left + lw, top + lw, left + W - lw, top + H - lw)
         draw_shape = draw.rounded_rectangle if round_shape else draw.ellipse
         kwargs = {"radius": min(W, H) * 0.3} if round_shape else {}
         draw_shape((box[0], box[1] + lw, box[2], box[3]), fill=cv.shade(fill, 0.6), **kwargs)
         draw_shape((box[0], box[1], box[2], box[3] - lw), fill=fill, outline=cv.WHITE, width=lw, **kwargs)
-        draw.ellipse((W * 0.25, H * 0.12, W * 0.75, H * 0.3), fill=cv.with_alpha(cv.WHITE, 60))
+        draw.ellipse((left + W * 0.25, top + H * 0.12, left + W * 0.75, top + H * 0.3), fill=cv.with_alpha(cv.WHITE, 60))
         r = min(W, H) * 0.36
-        cx = W * (0.28 if text and w > h * 1.3 else 0.5)
-        cy = H * (0.4 if text and w <= h * 1.3 else 0.48)
+        cx = left + W * (0.28 if text and w > h * 1.3 else 0.5)
+        cy = top + H * (0.4 if text and w <= h * 1.3 else 0.48)
         _glyph(draw, look.get("glyph", "play"), cx, cy, r if not (text and w <= h * 1.3) else r * 0.8, cv.WHITE)
     image = cv.smooth(paint, w, h)
     if text:
@@ -252,21 +279,29 @@ def title(row, w, h, ctx):
 
 
 def clock(row, w, h, ctx):
-    part = row.look.get("part", "back")
+    """A dark face, so that the white digits the games write on it read, with a red rim and light
+    hour marks. size=F shrinks the face about the picture's centre; alpha=A lets what stands behind
+    the clock show through the face."""
+    look = row.look
+    part = look.get("part", "back")
+    size = look.number("size", 1.0)
+    face = (38, 50, 90, int(look.number("alpha", 235)))
 
     def paint(draw, s, big):
         W, H = w * s, h * s
-        r = min(W, H) / 2 - 2 * s
+        r = (min(W, H) / 2 - 2 * s) * size
         cx, cy = W / 2, H / 2
         if part == "back":
-            draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(255, 253, 231, 255), outline=(229, 57, 53, 255), width=int(r * 0.14))
+            rim = max(2, int(r * 0.14))
+            draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=face, outline=(229, 57, 53, 255), width=rim)
             draw.rectangle((cx - r * 0.15, cy - r * 1.18, cx + r * 0.15, cy - r * 0.9), fill=(229, 57, 53, 255))
         else:
             for k in range(12):
                 a = math.radians(k * 30)
-                draw.line((cx + math.cos(a) * r * 0.72, cy + math.sin(a) * r * 0.72, cx + math.cos(a) * r * 0.84,
-                           cy + math.sin(a) * r * 0.84), fill=INK, width=int(3 * s))
-            draw.arc((cx - r * 0.95, cy - r * 0.95, cx + r * 0.95, cy + r * 0.95), 200, 250, fill=cv.with_alpha(cv.WHITE, 180), width=int(5 * s))
+                draw.line((cx + math.cos(a) * r * 0.7, cy + math.sin(a) * r * 0.7, cx + math.cos(a) * r * 0.82,
+                           cy + math.sin(a) * r * 0.82), fill=(255, 255, 255, 200), width=max(1, int(r * 0.05)))
+            draw.arc((cx - r * 0.95, cy - r * 0.95, cx + r * 0.95, cy + r * 0.95), 200, 250,
+                     fill=cv.with_alpha(cv.WHITE, 120), width=max(1, int(r * 0.07)))
     return cv.smooth(paint, w, h)
 
 
