@@ -3,6 +3,8 @@ parts compose one animal when the game places them at the same point; eye, mouth
 sit where the game puts them (the geometry below follows those places)."""
 from __future__ import annotations
 
+import math
+
 from PIL import ImageDraw
 
 import canvas as cv
@@ -15,29 +17,42 @@ def _ell(draw, s, cx, cy, rx, ry, **kw):
     draw.ellipse(((cx - rx) * s, (cy - ry) * s, (cx + rx) * s, (cy + ry) * s), **kw)
 
 
+def _tilted_ell(draw, s, cx, cy, rx, ry, degrees, **kw):
+    """An ellipse turned by degrees (clockwise on screen) about its centre."""
+    a = math.radians(degrees)
+    points = []
+    for k in range(48):
+        t = 2 * math.pi * k / 48
+        x, y = rx * math.cos(t), ry * math.sin(t)
+        points.append(((cx + x * math.cos(a) - y * math.sin(a)) * s, (cy + x * math.sin(a) + y * math.cos(a)) * s))
+    draw.polygon(points, **kw)
+
+
 def _rabbit(draw, s, part, fur, w, h):
+    """A lop-eared rabbit: its ears hang beside the face, so the top of the head is the top of the
+    figure. The game lifts the rabbit at its highest spot so far that on a wide window little more
+    than the face fits under the window's top."""
     edge = cv.shade(fur, 0.7)
     lw = int(2 * s)
     if part == "body":
         _ell(draw, s, 64, 124, 38, 38, fill=fur, outline=edge, width=lw)
         _ell(draw, s, 64, 130, 22, 24, fill=cv.WHITE)
-    # The ears keep clear of the top fifth of the canvas: the game lifts the rabbit at its highest
-    # spot to where a taller ear would leave a wide window.
     elif part == "ear_right":
-        _ell(draw, s, 42, 46, 11, 24, fill=fur, outline=edge, width=lw)
-        _ell(draw, s, 42, 48, 5, 17, fill=PINK)
+        _tilted_ell(draw, s, 30, 88, 10, 28, 20, fill=fur, outline=edge, width=lw)
+        _tilted_ell(draw, s, 30, 90, 5, 20, 20, fill=PINK)
     elif part == "ear_left_back":
-        _ell(draw, s, 86, 46, 11, 24, fill=fur, outline=edge, width=lw)
+        _tilted_ell(draw, s, 96, 88, 10, 28, -20, fill=fur, outline=edge, width=lw)
     elif part == "ear_left_front":
-        _ell(draw, s, 15, 30, 6, 17, fill=PINK)
+        # its own small picture, laid over the back ear and turned about a point near its top
+        _tilted_ell(draw, s, 26, 64, 4, 19, -20, fill=PINK)
     elif part == "face":
-        _ell(draw, s, 64, 72, 32, 29, fill=fur, outline=edge, width=lw)
-        _ell(draw, s, 50, 84, 9, 6, fill=PINK)
-        _ell(draw, s, 80, 84, 9, 6, fill=PINK)
-        _ell(draw, s, 64, 82, 4, 3, fill=(233, 30, 99, 255))
+        _ell(draw, s, 64, 78, 32, 26, fill=fur, outline=edge, width=lw)
+        _ell(draw, s, 50, 88, 9, 6, fill=PINK)
+        _ell(draw, s, 80, 88, 9, 6, fill=PINK)
+        _ell(draw, s, 64, 86, 4, 3, fill=(233, 30, 99, 255))
         for dy in (-2, 3):
-            draw.line((70 * s, (84 + dy) * s, 92 * s, (82 + dy * 2) * s), fill=INK, width=int(s))
-            draw.line((58 * s, (84 + dy) * s, 36 * s, (82 + dy * 2) * s), fill=INK, width=int(s))
+            draw.line((70 * s, (88 + dy) * s, 92 * s, (86 + dy * 2) * s), fill=INK, width=int(s))
+            draw.line((58 * s, (88 + dy) * s, 36 * s, (86 + dy * 2) * s), fill=INK, width=int(s))
     elif part == "leg":
         _ell(draw, s, 42, 156, 18, 9, fill=fur, outline=edge, width=lw)
         _ell(draw, s, 86, 156, 18, 9, fill=fur, outline=edge, width=lw)
