@@ -2,32 +2,21 @@
 
 #include <array>
 
-#include "games/rabbit/RabbitGame.h"
-
-// Wiring a game: include its header here and put its scene factory in its row, e.g.
-//   {GameId::RabbitGame, "RabbitGame", &RabbitGame::scene},
-
 namespace {
 
-struct GameEntry {
-    GameId game;
-    const char* layerClass;
-    platform::Scene* (*factory)();
+constexpr std::array<const char*, kGameCount> kLayerClasses = {
+    "AnimalRace1",     // AnimalRace
+    "Basketball1",     // Basketball
+    "FishPick",        // FishPick
+    "DuckShooting",    // DuckShooting
+    "FrogFun",         // FrogFun
+    "HelloWorld_lion", // LionRingJump
+    "MouseGame",       // MouseGame
+    "football",        // PenguinFootball
+    "RabbitGame",      // RabbitGame
+    "Egg_Shooting",    // EggShooting
+    "Teddy_Attack",    // TeddyAttack
 };
-
-const std::array<GameEntry, kGameCount> kGames = {{
-    {GameId::AnimalRace, "AnimalRace1", nullptr},
-    {GameId::Basketball, "Basketball1", nullptr},
-    {GameId::FishPick, "FishPick", nullptr},
-    {GameId::DuckShooting, "DuckShooting", nullptr},
-    {GameId::FrogFun, "FrogFun", nullptr},
-    {GameId::LionRingJump, "HelloWorld_lion", nullptr},
-    {GameId::MouseGame, "MouseGame", nullptr},
-    {GameId::PenguinFootball, "football", nullptr},
-    {GameId::RabbitGame, "RabbitGame", &RabbitGame::scene},
-    {GameId::EggShooting, "Egg_Shooting", nullptr},
-    {GameId::TeddyAttack, "Teddy_Attack", nullptr},
-}};
 
 // The "next.png" chain.
 constexpr std::array<GameId, 10> kChain = {
@@ -37,17 +26,30 @@ constexpr std::array<GameId, 10> kChain = {
 
 std::size_t indexOf(GameId game) { return static_cast<std::size_t>(game); }
 
+struct Entry {
+    platform::Scene* (*factory)() = nullptr;
+    void (*resetLevel)() = nullptr;
+};
+
+// Filled by the games' registrations while the program starts, so reached through a function: the
+// registrations run in an order nobody chooses.
+std::array<Entry, kGameCount>& registered() {
+    static std::array<Entry, kGameCount> table{};
+    return table;
+}
+
+// What the ways in use: the registrations, unless a test put a stand-in in their place.
 std::array<GameRegistry::SceneFactory, kGameCount>& factories() {
-    static std::array<GameRegistry::SceneFactory, kGameCount> table = [] {
-        std::array<GameRegistry::SceneFactory, kGameCount> fresh;
-        for (const GameEntry& entry : kGames)
-            if (entry.factory) fresh[indexOf(entry.game)] = entry.factory;
-        return fresh;
-    }();
+    static std::array<GameRegistry::SceneFactory, kGameCount> table{};
     return table;
 }
 
 }  // namespace
+
+GameRegistry::Registration::Registration(GameId game, platform::Scene* (*factory)(), void (*resetLevel)()) {
+    registered()[indexOf(game)] = {factory, resetLevel};
+    factories()[indexOf(game)] = factory;
+}
 
 GameRegistry::SceneFactory GameRegistry::factory(GameId game) { return factories()[indexOf(game)]; }
 
@@ -62,14 +64,18 @@ std::optional<GameId> GameRegistry::nextInChain(GameId game) {
     return std::nullopt;
 }
 
-const char* GameRegistry::layerClassName(GameId game) { return kGames[indexOf(game)].layerClass; }
+const char* GameRegistry::layerClassName(GameId game) { return kLayerClasses[indexOf(game)]; }
+
+void GameRegistry::resetLevels() {
+    for (const Entry& entry : registered())
+        if (entry.resetLevel) entry.resetLevel();
+}
 
 void GameRegistry::setFactory(GameId game, SceneFactory factory) { factories()[indexOf(game)] = std::move(factory); }
 
 void GameRegistry::restoreFactories() {
-    auto& table = factories();
-    for (const GameEntry& entry : kGames) {
-        table[indexOf(entry.game)] = nullptr;
-        if (entry.factory) table[indexOf(entry.game)] = entry.factory;
+    for (std::size_t i = 0; i < kGameCount; ++i) {
+        factories()[i] = nullptr;
+        if (registered()[i].factory) factories()[i] = registered()[i].factory;
     }
 }

@@ -31,17 +31,6 @@ constexpr float kShortcutScale = 0.4f;
 // The tile fade from the bottom-left corner towards the top-right.
 constexpr int kTileFadeKind = 4;
 
-// The pattern with its "%d" replaced by the number (the pattern is not used as a printf format).
-std::string numbered(const char* pattern, int number) {
-    const std::string_view text = pattern ? pattern : "";
-    const std::size_t at = text.find("%d");
-    if (at == std::string_view::npos) return std::string(text);
-    std::string name(text.substr(0, at));
-    name += std::to_string(number);
-    name += text.substr(at + 2);
-    return name;
-}
-
 const char* pickVoice(std::initializer_list<const char*> voices) {
     if (voices.size() == 0) return nullptr;
     return voices.begin()[platform::Random::next() % voices.size()];
@@ -110,19 +99,19 @@ void MiniGame<Base>::playRandomVoiceReplacing(std::initializer_list<const char*>
 }
 
 template <class Base>
-bool MiniGame<Base>::playPraiseLocked(std::initializer_list<const char*> voices) {
+bool MiniGame<Base>::playPraiseLocked(std::initializer_list<const char*> voices, float lockSeconds) {
     if (praiseLock_) return false;
     praiseLock_ = true;
-    TiqTimer::TiqScheduleOnce(this, &MiniGame::ResetAppriciationSound, kVoiceLockSeconds);
+    TiqTimer::TiqScheduleOnce(this, &MiniGame::ResetAppriciationSound, lockSeconds);
     playRandomVoice(voices);
     return true;
 }
 
 template <class Base>
-bool MiniGame<Base>::playEncouragementLocked(std::initializer_list<const char*> voices) {
+bool MiniGame<Base>::playEncouragementLocked(std::initializer_list<const char*> voices, float lockSeconds) {
     if (encouragementLock_) return false;
     encouragementLock_ = true;
-    TiqTimer::TiqScheduleOnce(this, &MiniGame::ResetDepriciationSound, kVoiceLockSeconds);
+    TiqTimer::TiqScheduleOnce(this, &MiniGame::ResetDepriciationSound, lockSeconds);
     playRandomVoice(voices);
     return true;
 }
@@ -163,13 +152,7 @@ TiqButton* MiniGame<Base>::addBoardDimmer(platform::Node* board, const char* fil
 
 template <class Base>
 TiqImage* MiniGame<Base>::addBoardPicture(platform::Node* board, const char* file, float x, float y) {
-    TiqImage* picture = TiqImage::imageAdd(file);
-    if (!picture || !board) return picture;
-    picture->applyPosition(x * refU(), y * refV());
-    picture->applyScaleX(refU());
-    picture->applyScaleY(refV());
-    board->addChild(picture, 51);
-    return picture;
+    return board ? addLayoutPicture(file, x, y, 51, board) : nullptr;
 }
 
 template <class Base>
@@ -221,7 +204,23 @@ void MiniGame<Base>::offerButton(TiqButton* button, float x, float y) {
     button->applyEnabled(true);
 }
 
+// [SECTION] Plain level board
+
+template <class Base>
+PlainLevelBoard MiniGame<Base>::showPlainLevelBoard(bool passed, int languageKey,
+                                                    const PlainLevelBoard::Style& style, float shiftX) {
+    fun_Hide_Settings();
+    PlainLevelBoard board = PlainLevelBoard::build(this, passed, languageKey, style, shiftX);
+    TiqSound::playEffect(passed ? "level complete.ogg" : "level fail pop up.ogg");
+    return board;
+}
+
 // [SECTION] Ways out
+
+template <class Base>
+void MiniGame<Base>::presentScene(platform::Scene* scene) {
+    TiqNavigation::presentView(scene);
+}
 
 template <class Base>
 void MiniGame<Base>::playButtonClick(bool mp3) {
@@ -296,7 +295,38 @@ bool MiniGame<Base>::touchCornerShortcuts(platform::Vec2 point) {
     return false;
 }
 
-// [SECTION] Reference layout
+// [SECTION] Pictures and reference layout
+
+template <class Base>
+TiqImage* MiniGame<Base>::addPicture(const std::string& file, float x, float y, int z, platform::Node* parent) {
+    TiqImage* picture = TiqImage::imageAdd(file);
+    if (!picture) return nullptr;
+    picture->applyPosition(x * refU(), y * refV());
+    (parent ? parent : this)->addChild(picture, z);
+    return picture;
+}
+
+template <class Base>
+TiqImage* MiniGame<Base>::addLayoutPicture(const std::string& file, float x, float y, int z,
+                                           platform::Node* parent) {
+    TiqImage* picture = addPicture(file, x, y, z, parent);
+    if (!picture) return nullptr;
+    picture->applyScaleX(refU());
+    picture->applyScaleY(refV());
+    return picture;
+}
+
+template <class Base>
+std::string MiniGame<Base>::numbered(const char* pattern, int number) {
+    const std::string_view text = pattern ? pattern : "";
+    const std::size_t at = text.find("%d");
+    if (at == std::string_view::npos) return std::string(text);
+    std::string name(text.substr(0, at));
+    name += std::to_string(number);
+    name += text.substr(at + 2);
+    return name;
+}
+
 
 template <class Base>
 float MiniGame<Base>::refU() const {

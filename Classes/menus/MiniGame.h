@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menus/GameId.h"
+#include "menus/PlainLevelBoard.h"
 #include "platform/base/Create.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Selectors.h"
@@ -66,10 +67,11 @@ public:
     // that voices never overlap.
     static void playRandomVoiceReplacing(std::initializer_list<const char*> voices,
                                          std::uint32_t& lastVoiceId);
-    // Praise under the lock: nothing while a praise voice played less than 5 s ago, else one random
-    // voice of the list. True when it played.
-    bool playPraiseLocked(std::initializer_list<const char*> voices);
-    bool playEncouragementLocked(std::initializer_list<const char*> voices);
+    // Praise under the lock: nothing while a praise voice played less than `lockSeconds` ago (5 s in
+    // most games, 7 s in the lion's), else one random voice of the list. True when it played. The
+    // encouragement has a lock of its own.
+    bool playPraiseLocked(std::initializer_list<const char*> voices, float lockSeconds = kVoiceLockSeconds);
+    bool playEncouragementLocked(std::initializer_list<const char*> voices, float lockSeconds = kVoiceLockSeconds);
     void ResetAppriciationSound(float dt);
     void ResetDepriciationSound(float dt);
     bool isPraiseLocked() const { return praiseLock_; }
@@ -104,6 +106,17 @@ public:
     static void parkButton(TiqButton* button);
     static void offerButton(TiqButton* button, float x, float y);
 
+    // [SECTION] Plain level board (the games that build their board from sprites when play ends)
+    // Hides the settings overlay, builds the board on the game layer and plays "level complete.ogg"
+    // or "level fail pop up.ogg".
+    PlainLevelBoard showPlainLevelBoard(bool passed, int languageKey, const PlainLevelBoard::Style& style = {},
+                                        float shiftX = 0);
+    // A touch-down on the board's buttons: "Main_other button.ogg", then home: the title screen at
+    // once; replay: a fresh scene of the game; next: the level raised by one and a fresh scene. True on
+    // a hit.
+    template <class Game>
+    static bool touchPlainLevelBoard(const PlainLevelBoard& board, platform::Vec2 point, int& level);
+
     // [SECTION] Ways out
     // "Main_other button.ogg" (or ".mp3").
     static void playButtonClick(bool mp3 = false);
@@ -111,6 +124,11 @@ public:
     static void presentTitle();
     // A fresh scene of the game at once; nothing when the game is not built yet.
     static void presentGame(GameId game);
+    // A fresh scene of this game at once (replay and next).
+    template <class Game>
+    static void presentFresh() {
+        presentScene(sceneOf<Game>());
+    }
     // Lifts a game's pause, stops every effect and goes to a fresh game hub at once.
     void keyBackClicked() override;
 
@@ -125,7 +143,15 @@ public:
     TiqImage* menuShortcut() const { return menuShortcut_; }
     TiqImage* nextShortcut() const { return nextShortcut_; }
 
-    // [SECTION] Reference layout
+    // [SECTION] Pictures and reference layout
+    // A picture at a reference position on the game layer (or on `parent`), unscaled; nullptr when the
+    // picture cannot be made.
+    TiqImage* addPicture(const std::string& file, float x, float y, int z, platform::Node* parent = nullptr);
+    // The same, scaled to the reference layout (scale X W / 1024, scale Y H / 768).
+    TiqImage* addLayoutPicture(const std::string& file, float x, float y, int z, platform::Node* parent = nullptr);
+    // The pattern with its "%d" replaced by the number ("clouds%d.png", 3 gives "clouds3.png"); the
+    // pattern is never used as a printf format.
+    static std::string numbered(const char* pattern, int number);
     float refU() const;
     float refV() const;
     float refS() const { return (refU() + refV()) / 2; }
@@ -136,6 +162,7 @@ public:
     static constexpr int kBoardZ = 50;
 
 private:
+    static void presentScene(platform::Scene* scene);
     TiqImage* addShortcut(const char* file, float y);
     void pulse(TiqImage* shortcut);
 
@@ -161,4 +188,19 @@ platform::Scene* MiniGame<Base>::sceneOf() {
     platform::Scene* scene = platform::Scene::create();
     if (Game* layer = createLayer<Game>()) scene->addChild(layer);
     return scene;
+}
+
+template <class Base>
+template <class Game>
+bool MiniGame<Base>::touchPlainLevelBoard(const PlainLevelBoard& board, platform::Vec2 point, int& level) {
+    const PlainLevelBoard::Button button = board.buttonAt(point);
+    if (button == PlainLevelBoard::Button::None) return false;
+    playButtonClick();
+    if (button == PlainLevelBoard::Button::Home) {
+        presentTitle();
+        return true;
+    }
+    if (button == PlainLevelBoard::Button::Next) ++level;
+    presentFresh<Game>();
+    return true;
 }

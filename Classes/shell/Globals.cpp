@@ -9,7 +9,6 @@ int game_load = 0;
 
 int Level = 1;
 int LION_LEVEL_NO = 1;
-int RABBIT_LEVEL_NO = 1;
 int MOUSE_LEVEL_NO = 1;
 int DUCK_LEVEL_NO = 1;
 int Fish_Level = 1;
@@ -32,7 +31,7 @@ void restoreInitialGlobals() {
     status_sound = 1;
     ScalePixels = 100.0f;
     game_load = 0;
-    Level = LION_LEVEL_NO = RABBIT_LEVEL_NO = MOUSE_LEVEL_NO = DUCK_LEVEL_NO = Fish_Level = 1;
+    Level = LION_LEVEL_NO = MOUSE_LEVEL_NO = DUCK_LEVEL_NO = Fish_Level = 1;
     Egg_Shooting_Lvl_Count = 0;
     Teddy_Attack_Lvl_Count = 0;
     User_Character = 0;

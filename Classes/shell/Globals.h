@@ -15,10 +15,10 @@ extern float ScalePixels;
 // 1 once the game hub's opening scroll has been shown in this process.
 extern int game_load;
 
-// Current levels; the title screen and the game hub put the first six back to 1.
+// Current levels of the games not yet wired; the title screen and the game hub put the first five
+// back to 1, with the levels the wired games keep themselves (GameRegistry::resetLevels).
 extern int Level;
 extern int LION_LEVEL_NO;
-extern int RABBIT_LEVEL_NO;
 extern int MOUSE_LEVEL_NO;
 extern int DUCK_LEVEL_NO;
 extern int Fish_Level;

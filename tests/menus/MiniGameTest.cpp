@@ -144,6 +144,40 @@ TEST(MiniGame, PraiseUnderTheLockPlaysAtMostOnceInFiveSeconds) {
     EXPECT_TRUE(game->playPraiseLocked(voices));
 }
 
+struct LockCase {
+    const char* name;
+    bool praise;
+    float seconds;  // 0: the default length
+    float heldFor;
+};
+
+class VoiceLocks : public testing::TestWithParam<LockCase> {};
+
+TEST_P(VoiceLocks, HoldForTheirLengthAndNoLonger) {
+    const LockCase& c = GetParam();
+    AppStage stage;
+    TestGame* game = showGame(*stage);
+    ASSERT_NE(game, nullptr);
+    auto play = [&] {
+        const auto voices = {"good.ogg"};
+        if (c.seconds == 0) return c.praise ? game->playPraiseLocked(voices) : game->playEncouragementLocked(voices);
+        return c.praise ? game->playPraiseLocked(voices, c.seconds) : game->playEncouragementLocked(voices, c.seconds);
+    };
+    const std::size_t effects = stage->eventsOfType("effect").size();
+    ASSERT_TRUE(play());
+    stage->advance(c.heldFor - 0.1f);
+    EXPECT_FALSE(play()) << "the lock ended early";
+    stage->advance(0.2f);
+    EXPECT_TRUE(play()) << "the lock outlived its length";
+    EXPECT_EQ(stage->eventsOfType("effect").size(), effects + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, VoiceLocks,
+                         testing::Values(LockCase{"PraiseDefault", true, 0, 5}, LockCase{"PraiseSeven", true, 7, 7},
+                                         LockCase{"EncouragementSeven", false, 7, 7},
+                                         LockCase{"EncouragementShort", false, 1.5f, 1.5f}),
+                         [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+
 TEST(MiniGame, AVoiceThatKeepsItsIdStopsThePreviousOne) {
     AppStage stage;
     TestGame* game = showGame(*stage);

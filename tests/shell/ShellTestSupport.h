@@ -33,6 +33,7 @@ inline void useAssetPack() { platform::AssetLocator::shared().addSearchPath(TAMB
 inline void freshProcess() {
     restoreInitialGlobals();
     GameRegistry::restoreFactories();
+    GameRegistry::resetLevels();
     platform::Language::reset();
 }
 

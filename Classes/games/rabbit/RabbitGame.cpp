@@ -13,14 +13,12 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/ParticleSystem.h"
-#include "shell/Globals.h"
 #include "shell/demoClass.h"
 #include "toolkit/TiqActions.h"
 #include "toolkit/TiqArray.h"
 #include "toolkit/TiqCallFunc.h"
 #include "toolkit/TiqFrameAnimation.h"
 #include "toolkit/TiqImage.h"
-#include "toolkit/TiqNavigation.h"
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSound.h"
 #include "toolkit/TiqSpawn.h"
@@ -58,14 +56,6 @@ constexpr float kParkedPoints = 10000;
 
 float randomUnit() { return static_cast<float>(platform::Random::unit()); }
 
-// The format with its "%d" replaced by the number (captions are not used as printf formats).
-std::string withNumber(const char* format, int number) {
-    std::string text = format;
-    std::size_t at = text.find("%d");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
-    return text;
-}
-
 const char* levelFormat(int language) {
     return CaptionLanguage::pick({.zh = "級別: %d",
                                   .fr = "Niveau: %d",
@@ -74,26 +64,6 @@ const char* levelFormat(int language) {
                                   .ja = "レベル: %d",
                                   .ar = "مستوى: %d",
                                   .en = "Level: %d"},
-                                 language);
-}
-
-const char* boardCaption(bool passed, int language) {
-    if (passed)
-        return CaptionLanguage::pick({.zh = "級別 \n 完成",
-                                      .fr = "Niveau \n terminé",
-                                      .es = "Nivel \n Terminado",
-                                      .ru = "Уровень \n Завершено",
-                                      .ja = "レベル \n 完成した",
-                                      .ar = "مستوى \n الانتهاء",
-                                      .en = "LEVEL COMPLETED"},
-                                     language);
-    return CaptionLanguage::pick({.zh = "級別 \n 失敗",
-                                  .fr = "Niveau \n manqué",
-                                  .es = "Nivel \n Fracasado",
-                                  .ru = "Уровень \n Не удалось",
-                                  .ja = "レベル \n 失敗した",
-                                  .ar = "مستوى \n فشل",
-                                  .en = "LEVEL FAILED"},
                                  language);
 }
 
@@ -122,14 +92,8 @@ bool RabbitGame::init() {
     setKeypadEnabled(true);
     setTouchEnabled(true);
 
-    const platform::Size window = platform::Director::shared().winSize();
-    W_ = window.width;
-    H_ = window.height;
-    u_ = W_ / 1024.0f;
-    v_ = H_ / 768.0f;
-    s_ = (u_ + v_) / 2;
     lastSpotShown_ = -1;
-    carrotHome_ = platform::Vec2(512 * u_, 225 * v_);
+    carrotHome_ = refPoint(512, 225);
     secondsLeft_ = kPlaySeconds;
     language_ = CaptionLanguage::currentKey();
 
@@ -153,10 +117,10 @@ void RabbitGame::playStartVoice() {
 }
 
 void RabbitGame::Create_Sprite() {
-    sky_ = backdrop("skyrabbit.png", 512, 568.582642f, 0);
-    addClouds();
-    backgroundUp_ = backdrop("Background_upp[.png", 512, 384, 1);
-    backgroundDown_ = backdrop("rabit_Background_down.png", 512, 384, 0);
+    sky_ = addLayoutPicture("skyrabbit.png", 512, 568.582642f, 0);
+    addRabbitClouds();
+    backgroundUp_ = addLayoutPicture("Background_upp[.png", 512, 384, 1);
+    backgroundDown_ = addLayoutPicture("rabit_Background_down.png", 512, 384, 0);
     addRabbit();
     addBasketAndCarrot();
     addAimAreaAndRabbitBox();
@@ -164,27 +128,13 @@ void RabbitGame::Create_Sprite() {
     addWind();
 }
 
-TiqImage* RabbitGame::picture(const char* file, float x, float y, int z) {
-    TiqImage* image = TiqImage::imageAdd(file);
-    if (!image) return nullptr;
-    image->applyPosition(x * u_, y * v_);
-    addChild(image, z);
-    return image;
-}
-
-TiqImage* RabbitGame::backdrop(const char* file, float x, float y, int z) {
-    TiqImage* image = picture(file, x, y, z);
-    if (!image) return nullptr;
-    image->applyScaleX(u_);
-    image->applyScaleY(v_);
-    return image;
-}
-
-void RabbitGame::addClouds() {
+// The rabbit's clouds drift by small steps from where they start and come back on the right
+// (update), instead of flying the frame's fixed path.
+void RabbitGame::addRabbitClouds() {
     for (int i = 1; i <= 5; ++i) {
         const float x = 1000 + 1000 * randomUnit();
         const float y = 640 + 128 * randomUnit();
-        TiqImage* cloud = backdrop(withNumber("clouds%d.png", i).c_str(), x, y, 0);
+        TiqImage* cloud = addLayoutPicture(numbered("clouds%d.png", i), x, y, 0);
         if (!cloud) continue;
         const float distance = 10 + 30 * randomUnit();
         const float seconds = 0.2f + 0.3f * randomUnit();
@@ -194,18 +144,15 @@ void RabbitGame::addClouds() {
 }
 
 TiqImage* RabbitGame::addRabbitPart(const char* file, float x, float y, int z) {
-    TiqImage* part = TiqImage::imageAdd(file);
-    if (!part) return nullptr;
-    part->applyPosition(x * u_, y * v_);
-    part->applyScale(s_);
-    rabbitLayer_->addChild(part, z);
+    TiqImage* part = addPicture(file, x, y, z, rabbitLayer_);
+    if (part) part->applyScale(refS());
     return part;
 }
 
 void RabbitGame::addRabbit() {
     rabbitLayer_ = platform::Layer::create();
-    rabbitLayer_->setContentSize(platform::Size(122 * u_, 181 * v_));
-    rabbitLayer_->setPosition(512 * u_, 350 * v_);
+    rabbitLayer_->setContentSize(platform::Size(122 * refU(), 181 * refV()));
+    rabbitLayer_->setPosition(refPoint(512, 350));
     addChild(rabbitLayer_, 0);
 
     addRabbitPart("RabbitBody.png", 61.770741f, 91.440155f, 0);
@@ -225,7 +172,7 @@ void RabbitGame::addRabbit() {
     hand_ = addRabbitPart("RabbitHand.png", 58.85244f, 88.440788f, 2);
     eye_ = addRabbitPart("RabbitEyeani_1.png", 60.797974f, 104.410385f, 2);
     handCarrot_ = addRabbitPart("Carrots.png", 60, 40, 1);
-    if (handCarrot_) handCarrot_->applyScale(0.5f * s_);
+    if (handCarrot_) handCarrot_->applyScale(0.5f * refS());
 
     if (frontEar) frontEar->applyAnchorPoint(0.7f, 0.7f);
     wiggleEar(frontEar, 0.3f);
@@ -254,27 +201,27 @@ void RabbitGame::startBlinking() {
 }
 
 void RabbitGame::addBasketAndCarrot() {
-    basketFront_ = picture("basket-Carrots_up.png", 165.532608f, 218.224197f, kBasketFrontZ);
-    basketBack_ = picture("basket-Carrots_down.png", 165.532608f, 218.224197f, 2);
-    carrotStack_ = picture("Carrots_stack.png", 165.532608f, 215.224823f, 2);
+    basketFront_ = addPicture("basket-Carrots_up.png", 165.532608f, 218.224197f, kBasketFrontZ);
+    basketBack_ = addPicture("basket-Carrots_down.png", 165.532608f, 218.224197f, 2);
+    carrotStack_ = addPicture("Carrots_stack.png", 165.532608f, 215.224823f, 2);
     for (TiqImage* part : {basketFront_, basketBack_, carrotStack_})
-        if (part) part->applyScale(s_);
-    carrot_ = picture("Carrots.png", 165.532608f, 218.224197f, 2);
-    if (carrot_) carrot_->applyScale(0.8f * s_);
+        if (part) part->applyScale(refS());
+    carrot_ = addPicture("Carrots.png", 165.532608f, 218.224197f, 2);
+    if (carrot_) carrot_->applyScale(0.8f * refS());
 }
 
 void RabbitGame::addAimAreaAndRabbitBox() {
-    rabbitBox_ = picture("rabbitfull.png", 0, 0, 3);
+    rabbitBox_ = addPicture("rabbitfull.png", 0, 0, 3);
     if (rabbitBox_) {
-        rabbitBox_->applyScale(s_);
+        rabbitBox_->applyScale(refS());
         rabbitBox_->applyAnchorPoint(0, 0);
         rabbitBox_->applyAlpha(0);
         rabbitBox_->setPosition(rabbitLayer_->position());
     }
-    aimArea_ = picture("touch.png", 512, 225, 3);
+    aimArea_ = addPicture("touch.png", 512, 225, 3);
     if (aimArea_) {
         aimArea_->applyColor(255, 0, 0);
-        aimArea_->applyScale(s_);
+        aimArea_->applyScale(refS());
         aimArea_->applyAnchorPoint(0.5f, 0);
         aimArea_->applyAlpha(0);
         aimArea_->applyRotation(55);
@@ -282,12 +229,12 @@ void RabbitGame::addAimAreaAndRabbitBox() {
 }
 
 void RabbitGame::addPanelsAndLabels() {
-    backdrop("button.png", 130, 130, 3);
-    backdrop("button.png", 920, 200, 3);
-    backdrop("time1.png", 900, 600, 3);
-    backdrop("time2.png", 900, 600, 3);
-    const platform::Vec2 scale(u_, v_);
-    levelLabel_ = HudLabel(this, withNumber(levelFormat(language_), RABBIT_LEVEL_NO), kFont, kHudFontSize, {128, 133},
+    addLayoutPicture("button.png", 130, 130, 3);
+    addLayoutPicture("button.png", 920, 200, 3);
+    addLayoutPicture("time1.png", 900, 600, 3);
+    addLayoutPicture("time2.png", 900, 600, 3);
+    const platform::Vec2 scale(refU(), refV());
+    levelLabel_ = HudLabel(this, numbered(levelFormat(language_), RABBIT_LEVEL_NO), kFont, kHudFontSize, {128, 133},
                            {130, 135}, 4, scale);
     scoreLabel_ = HudLabel(this, "00", kFont, kHudFontSize, {918, 200}, {920, 202}, 4, scale);
     timerLabel_ = HudLabel(this, "60", kFont, kHudFontSize, {900, 600}, {902, 602}, 4, scale);
@@ -299,9 +246,10 @@ void RabbitGame::addWind() {
         platform::ParticleSystem* particles = platform::ParticleSystem::create(files[i]);
         if (!particles) continue;
         const bool left = i == kWindLeft || i == kLeafWindLeft;
-        particles->setPosition(left ? 0 : W_, H_ / 2);
-        particles->setScaleX(u_);
-        particles->setScaleY(v_);
+        const platform::Size window = platform::Director::shared().winSize();
+        particles->setPosition(left ? 0 : window.width, window.height / 2);
+        particles->setScaleX(refU());
+        particles->setScaleY(refV());
         particles->stopSystem();
         addChild(particles, 3);
         wind_[i] = particles;
@@ -311,8 +259,8 @@ void RabbitGame::addWind() {
 void RabbitGame::addFinishParticle() {
     finishParticle_ = platform::ParticleSystem::create("ANimalParticle_LevelFinish1.plist");
     if (!finishParticle_) return;
-    finishParticle_->setScaleX(u_);
-    finishParticle_->setScaleY(v_);
+    finishParticle_->setScaleX(refU());
+    finishParticle_->setScaleY(refV());
     finishParticle_->setPosition(0, 0);
     finishParticle_->stopSystem();
     addChild(finishParticle_, 80);
@@ -323,7 +271,7 @@ void RabbitGame::SetLevel() {
     firstSpot_ = level_.firstSpot;
     lastSpot_ = level_.lastSpot;
     stayTime_ = level_.stayTime;
-    minThrowHeight_ = level_.minThrowHeight * v_;
+    minThrowHeight_ = level_.minThrowHeight * refV();
     caught_ = 0;
     windLeftOffset_ = windRightOffset_ = 0;
     scheduleWind();
@@ -363,18 +311,21 @@ void RabbitGame::ShowRabbit(float) {
     if (hand_) hand_->imageChange("RabbitHand.png");
     if (handCarrot_ && handCarrot_->isVisible()) handCarrot_->applyHidden(true);
     const platform::Vec2 at = spotPosition(spot);
-    rabbitLayer_->setPositionX(at.x * u_);
-    const float upY = at.y * v_ + 10 + 40 * randomUnit();
+    rabbitLayer_->setPositionX(at.x * refU());
+    const float upY = at.y * refV() + 10 + 40 * randomUnit();
     rabbitLayer_->runAction(TiqSequence::applySequence(
-        TiqJumpTo::applyJump(0.5f, at.x * u_, upY, 100 * v_, 1), TiqDelayTime::applyDelayTime(stayTime_),
+        TiqJumpTo::applyJump(0.5f, at.x * refU(), upY, 100 * refV(), 1), TiqDelayTime::applyDelayTime(stayTime_),
         TiqCallFunc::create(this, &RabbitGame::HideRabbit), nullptr));
 }
 
-void RabbitGame::HideRabbit() { rabbitLayer_->runAction(TiqJumpBy::applyJump(0.5f, 0, -200 * v_, 100 * v_, 1)); }
+void RabbitGame::HideRabbit() {
+    rabbitLayer_->runAction(TiqJumpBy::applyJump(0.5f, 0, -200 * refV(), 100 * refV(), 1));
+}
 
 void RabbitGame::update(float) {
+    const float right = platform::Director::shared().winSize().width;
     for (TiqImage* cloud : clouds_)
-        if (cloud && cloud->boundingBox().maxX() < 0) cloud->applyPositionX(W_ + (300 + 400 * randomUnit()) * u_);
+        if (cloud && cloud->boundingBox().maxX() < 0) cloud->applyPositionX(right + (300 + 400 * randomUnit()) * refU());
     if (rabbitBox_) rabbitBox_->setPosition(rabbitLayer_->position());
 }
 
@@ -394,7 +345,7 @@ void RabbitGame::touchesBegan(const std::vector<platform::Touch*>& touches) {
     upwardMoves_ = 0;
     TiqTimer::TiqSchedule(this, &RabbitGame::CalculateTime, 0.01f);
     pickCarrot(point);
-    touchBoard(point);
+    touchPlainLevelBoard<RabbitGame>(board_, point, RABBIT_LEVEL_NO);
 }
 
 void RabbitGame::pickCarrot(platform::Vec2 point) {
@@ -405,20 +356,6 @@ void RabbitGame::pickCarrot(platform::Vec2 point) {
     carrot_->applyHidden(false);
     reorderChild(carrot_, basketFront_->zOrder() + 1);
     carrot_->applyAction(TiqMoveTo::applyMove(0.3f, carrotHome_.x, carrotHome_.y));
-}
-
-void RabbitGame::touchBoard(platform::Vec2 point) {
-    if (contains(boardNext_, point)) {
-        ++RABBIT_LEVEL_NO;
-        playButtonClick();
-        TiqNavigation::presentView(RabbitGame::scene());
-    } else if (contains(boardHome_, point)) {
-        playButtonClick();
-        presentTitle();
-    } else if (contains(boardReplay_, point)) {
-        playButtonClick();
-        TiqNavigation::presentView(RabbitGame::scene());
-    }
 }
 
 void RabbitGame::touchesMoved(const std::vector<platform::Touch*>& touches) {
@@ -447,9 +384,10 @@ bool RabbitGame::isCarrotHome() const { return carrot_ && carrot_->position() ==
 void RabbitGame::throwCarrot(platform::Vec2 upAt) {
     const float targetY = std::max(upAt.y, minThrowHeight_);
     const float targetX = upAt.x + windLeftOffset_ + windRightOffset_;
-    carrot_->applyAction(TiqSpawn::applySpawn(TiqJumpTo::applyJump(0.3f, targetX, targetY, 200 * v_, 1),
-                                              TiqScaleTo::applyScale(0.3f * u_, 0.5f * v_),
-                                              TiqRotateBy::applyRotate(0.3f, upAt.x > W_ / 2 ? 360 : -360), nullptr));
+    const bool right = upAt.x > platform::Director::shared().winSize().width / 2;
+    carrot_->applyAction(TiqSpawn::applySpawn(TiqJumpTo::applyJump(0.3f, targetX, targetY, 200 * refV(), 1),
+                                              TiqScaleTo::applyScale(0.3f * refU(), 0.5f * refV()),
+                                              TiqRotateBy::applyRotate(0.3f, right ? 360 : -360), nullptr));
     TiqTimer::TiqScheduleOnce(this, &RabbitGame::checkcollide, 0.3f);
     TiqSound::playEffect("carrot throw.ogg");
 }
@@ -458,7 +396,7 @@ void RabbitGame::throwCarrot(platform::Vec2 upAt) {
 
 void RabbitGame::checkcollide(float) {
     const bool caught = rabbitBox_ && carrot_ && rabbitBox_->boundingBox().intersectsRect(carrot_->boundingBox()) &&
-                        rabbitBox_->positionY() > kCatchHeight * v_;
+                        rabbitBox_->positionY() > kCatchHeight * refV();
     if (caught) {
         CatchAction();
         carrot_->applyAction(TiqSequence::applySequence(TiqDelayTime::applyDelayTime(0.2f),
@@ -481,7 +419,7 @@ void RabbitGame::CatchAction() {
             TiqSequence::applySequence(TiqDelayTime::applyDelayTime(0.1f), TiqShow::create(), nullptr));
     rabbitLayer_->runAction(TiqSequence::applySequence(
         TiqDelayTime::applyDelayTime(0.1f),
-        TiqJumpTo::applyJump(0.5f, rabbitLayer_->positionX(), 300 * v_, 100 * v_, 1), nullptr));
+        TiqJumpTo::applyJump(0.5f, rabbitLayer_->positionX(), 300 * refV(), 100 * refV(), 1), nullptr));
     ++caught_;
     scoreLabel_.setString(std::to_string(caught_));
     TiqTimer::TiqScheduleOnce(this, &RabbitGame::ResetCatch, 0.6f);
@@ -492,7 +430,7 @@ void RabbitGame::ResetCarrot() {
     reorderChild(carrot_, basketFront_->zOrder() - 1);
     carrot_->setPosition(basketBack_->position());
     carrot_->applyHidden(false);
-    carrot_->applyAction(TiqScaleTo::applyScale(0.1f, 0.8f * s_));
+    carrot_->applyAction(TiqScaleTo::applyScale(0.1f, 0.8f * refS()));
 }
 
 void RabbitGame::ResetCatch(float) {
@@ -519,11 +457,11 @@ void RabbitGame::setWind(int first, bool on, float& offset, float value) {
     offset = on ? value : 0;
 }
 
-void RabbitGame::ActivateWindLeft(float) { setWind(kWindLeft, true, windLeftOffset_, 100 * u_); }
+void RabbitGame::ActivateWindLeft(float) { setWind(kWindLeft, true, windLeftOffset_, 100 * refU()); }
 
 void RabbitGame::DeactivateWindLeft(float) { setWind(kWindLeft, false, windLeftOffset_, 0); }
 
-void RabbitGame::ActivateWindRight(float) { setWind(kWindRight, true, windRightOffset_, -100 * u_); }
+void RabbitGame::ActivateWindRight(float) { setWind(kWindRight, true, windRightOffset_, -100 * refU()); }
 
 void RabbitGame::DeactivateWindRight(float) { setWind(kWindRight, false, windRightOffset_, 0); }
 
@@ -597,34 +535,8 @@ void RabbitGame::timeUp() {
     TiqTimer::TiqUnschedule(this, &RabbitGame::StartTimer);
 }
 
-TiqImage* RabbitGame::boardButton(const char* file, float x, float y) { return backdrop(file, x, y, 31); }
-
 void RabbitGame::Create_LevelComplete(float) {
     gameOver_ = true;
-    if (TiqImage* dimmer = backdrop("LEVEL_COMPLETE.png", 512, 384, 30)) dimmer->applyAlpha(127);
-    backdrop("level_complete_board.png", 512, 384, 31);
-    fun_Hide_Settings();
-    if (passed_) {
-        if (finishParticle_) finishParticle_->resetSystem();
-        boardHome_ = boardButton("home.png", 350, 290);
-        boardReplay_ = boardButton("Replay.png", 500, 290);
-        boardNext_ = boardButton("next.png", 650, 290);
-    } else {
-        boardHome_ = boardButton("home.png", 400, 290);
-        boardReplay_ = boardButton("Replay.png", 600, 290);
-    }
-    addBoardCaption(passed_);
-    TiqSound::playEffect(passed_ ? "level complete.ogg" : "level fail pop up.ogg");
-}
-
-void RabbitGame::addBoardCaption(bool passed) {
-    boardTitle_ = platform::Label::create(boardCaption(passed, language_), passed ? kFont : "impact_0.ttf",
-                                          kBoardFontSize);
-    if (!boardTitle_) return;
-    // Scaled to the reference layout like the board around it: at 50 points unscaled the caption would
-    // run far past the board's edges in the 480 x 320 window.
-    boardTitle_->setPosition(512 * u_, 425 * v_);
-    boardTitle_->setScaleX(u_);
-    boardTitle_->setScaleY(v_);
-    addChild(boardTitle_, 31);
+    if (passed_ && finishParticle_) finishParticle_->resetSystem();
+    board_ = showPlainLevelBoard(passed_, language_);
 }

@@ -22,7 +22,7 @@ class TiqImage;
 // child taps the basket to take a carrot and flicks it upwards; a carrot that meets the rabbit while
 // it is up is caught. Ten catches in sixty seconds pass the level. Higher levels open more spots,
 // keep the rabbit up for less time, lower the lowest throw and add wind that pushes throws sideways.
-// The level is RABBIT_LEVEL_NO; only the board's next button raises it.
+// The level is RABBIT_LEVEL_NO (RabbitLevel.h); only the board's next button raises it.
 class RabbitGame : public MiniGameLayer {
 public:
     static constexpr int kSpotCount = 9;
@@ -115,17 +115,14 @@ public:
     const HudLabel& timerLabel() const { return timerLabel_; }
     platform::ParticleSystem* windParticle(int index) const { return wind_[index]; }
     platform::ParticleSystem* finishParticle() const { return finishParticle_; }
-    TiqImage* boardHome() const { return boardHome_; }
-    TiqImage* boardReplay() const { return boardReplay_; }
-    TiqImage* boardNext() const { return boardNext_; }
-    platform::Label* boardTitle() const { return boardTitle_; }
+    const PlainLevelBoard& board() const { return board_; }
+    TiqImage* boardHome() const { return board_.home(); }
+    TiqImage* boardReplay() const { return board_.replay(); }
+    TiqImage* boardNext() const { return board_.next(); }
+    platform::Label* boardTitle() const { return board_.title(); }
 
 private:
-    // A picture on the game layer at a reference position.
-    TiqImage* picture(const char* file, float x, float y, int z);
-    // The same, scaled to the reference layout.
-    TiqImage* backdrop(const char* file, float x, float y, int z);
-    void addClouds();
+    void addRabbitClouds();
     void addRabbit();
     TiqImage* addRabbitPart(const char* file, float x, float y, int z);
     void wiggleEar(TiqImage* ear, float turnSeconds);
@@ -142,17 +139,11 @@ private:
     // The touch of the set this game follows, in the layer's coordinates.
     platform::Vec2 touchPoint(const platform::Touch* touch) const;
     void pickCarrot(platform::Vec2 point);
-    void touchBoard(platform::Vec2 point);
     bool isCarrotHome() const;
     void throwCarrot(platform::Vec2 upAt);
     void animateMouth(std::initializer_list<const char*> frames);
     void setWind(int first, bool on, float& offset, float value);
     void timeUp();
-    void addBoardCaption(bool passed);
-    TiqImage* boardButton(const char* file, float x, float y);
-
-    float u_ = 0, v_ = 0, s_ = 0;
-    float W_ = 0, H_ = 0;
 
     TiqImage* sky_ = nullptr;
     TiqImage* backgroundUp_ = nullptr;
@@ -193,9 +184,5 @@ private:
     // WindLeft, LeafWindLeft, WindRight, LeafWindRight.
     std::array<platform::ParticleSystem*, 4> wind_{};
     platform::ParticleSystem* finishParticle_ = nullptr;
-
-    TiqImage* boardHome_ = nullptr;
-    TiqImage* boardReplay_ = nullptr;
-    TiqImage* boardNext_ = nullptr;
-    platform::Label* boardTitle_ = nullptr;
+    PlainLevelBoard board_;
 };

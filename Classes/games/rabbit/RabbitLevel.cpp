@@ -2,6 +2,8 @@
 
 #include "platform/base/Random.h"
 
+int RABBIT_LEVEL_NO = 1;
+
 namespace {
 
 // Wind from 1 + spread * r seconds for `length` seconds.

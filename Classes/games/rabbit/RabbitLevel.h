@@ -1,5 +1,9 @@
 #pragma once
 
+// The rabbit game's level, 1 at the start of a process. The title screen and the game hub put it
+// back to 1 (through the game's registration); only the board's next button raises it.
+extern int RABBIT_LEVEL_NO;
+
 // What one level of the rabbit game asks of the player: the range of spots the rabbit pops up at,
 // how long it stays up, the lowest height a throw lands at, and when the wind blows.
 struct RabbitLevel {
