@@ -4,7 +4,7 @@
 // picture. The tests read what the run left: the scenes in order, the game's sounds and when they
 // came, and the board as the scene dump shows it.
 //
-// The program runs once for the whole suite; every test skips when the pack has not been generated.
+// The program runs once for the whole suite; every test fails when the pack has not been generated.
 
 #include <gtest/gtest.h>
 
@@ -121,9 +121,8 @@ protected:
         if (packPresent()) fs::remove_all(RabbitRun::shared().work);
     }
     void SetUp() override {
-        if (!packPresent())
-            GTEST_SKIP() << "no asset pack at " << TAMBOREE_ASSET_PACK << " (make it with scripts/generate-assets "
-                         << TAMBOREE_ASSET_PACK << ")";
+        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
+                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
         ASSERT_EQ(run().program.status, 0) << run().program.err;
     }
     static const RabbitRun& run() { return RabbitRun::shared(); }

@@ -1,129 +1,15 @@
 #pragma once
 
-// Helpers shared by the shell and menus tests: a headless stage that launches the app on the
-// generated asset pack with the recording audio and host, and readers of what they recorded.
+// Helpers of the shell and menus tests: the app's stage (support/AppStage.h) and a file writer.
 
-#include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <vector>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include "menus/GameRegistry.h"
-#include "platform/assets/AssetLocator.h"
-#include "platform/audio/AudioEngine.h"
-#include "platform/audio/RecordingAudioBackend.h"
-#include "platform/host/HostBridge.h"
-#include "platform/host/Language.h"
-#include "platform/host/RecordingHost.h"
-#include "platform/storage/SettingsStore.h"
-#include "platform/testing/Stage.h"
-#include "shell/AppDelegate.h"
-#include "shell/Globals.h"
-#include "shell/HostClasses.h"
+#include "support/AppStage.h"
 
 namespace shelltest {
 
-inline void useAssetPack() { platform::AssetLocator::shared().addSearchPath(TAMBOREE_ASSET_PACK); }
-
-// Puts the app's process-wide state back to a fresh process's.
-inline void freshProcess() {
-    restoreInitialGlobals();
-    GameRegistry::restoreFactories();
-    GameRegistry::resetLevels();
-    platform::Language::reset();
-}
-
-inline platform::RecordingHost& host() {
-    return *dynamic_cast<platform::RecordingHost*>(platform::HostBridge::shared().host());
-}
-
-inline platform::RecordingAudioBackend& audio() {
-    return dynamic_cast<platform::RecordingAudioBackend&>(platform::AudioEngine::shared().backend());
-}
-
-// The activity's getters, as the host has them: no arguments, returning the activity object.
-inline std::string activityGetter() { return std::string("()L") + HostClasses::activity() + ";"; }
-
-// Gives the recording host the activity's getters (returning the activity) and its banner methods.
-inline void giveHostTheActivity() {
-    platform::RecordingHost& h = host();
-    auto activity = [](const platform::HostCall&) {
-        return platform::HostValue(platform::HostObject{HostClasses::activity(), 1});
-    };
-    for (const char* getter :
-         {"getInstance", "getAd", "showMore", "hideMore", "mainScreenTrue", "mainScreenFalse"})
-        h.addStatic(HostClasses::activity(), getter, activityGetter(), activity);
-    h.addInstance(HostClasses::activity(), "adshow", "()V");
-    h.addInstance(HostClasses::activity(), "adhide", "()V");
-}
-
-struct StageSettings {
-    platform::Size frameSize{960, 640};
-    // Runs before launch, with the store open on the stage's folder (to leave an "earlier run").
-    std::function<void(const std::string& folder)> beforeLaunch = nullptr;
-    bool launch = true;
-    // Whether the recording host has the activity's methods (else every call to it is not found).
-    bool hostHasActivity = true;
-    // Whether the pictures and sounds are there (else every one of them is missing).
-    bool withAssets = true;
-};
-
-// A stage that runs the app's launch, as the platform would.
-class AppStage {
-public:
-    explicit AppStage(StageSettings settings = {}) : stage_(makeOptions(std::move(settings))) {}
-
-    platform::testing::Stage& operator*() { return stage_; }
-    platform::testing::Stage* operator->() { return &stage_; }
-
-private:
-    static platform::testing::Stage::Options makeOptions(StageSettings settings) {
-        platform::testing::Stage::Options options;
-        options.frameSize = settings.frameSize;
-        options.launch = [settings] {
-            freshProcess();
-            if (settings.withAssets) useAssetPack();
-            if (settings.hostHasActivity) giveHostTheActivity();
-            // A copy: open() forgets the store's own folder before it takes the new one.
-            const std::string folder = platform::SettingsStore::shared().folder();
-            if (settings.beforeLaunch) settings.beforeLaunch(folder);
-            if (settings.launch) {
-                AppDelegate delegate;
-                delegate.applicationDidFinishLaunching();
-            }
-        };
-        return options;
-    }
-
-    platform::testing::Stage stage_;
-};
-
-// Events of a type that have a field with a value.
-inline std::vector<nlohmann::json> eventsWhere(platform::testing::Stage& stage, const std::string& type,
-                                               const std::string& field, const nlohmann::json& value) {
-    std::vector<nlohmann::json> found;
-    for (const nlohmann::json& event : stage.eventsOfType(type))
-        if (event.contains(field) && event[field] == value) found.push_back(event);
-    return found;
-}
-
-inline std::size_t hostCallCount(platform::testing::Stage& stage, const std::string& method) {
-    return eventsWhere(stage, "host", "method", method).size();
-}
-
-inline std::size_t effectCount(platform::testing::Stage& stage, const std::string& file) {
-    return eventsWhere(stage, "effect", "file", file).size();
-}
-
-// The class of the layer the "scene" events named last.
-inline std::string lastSceneClass(platform::testing::Stage& stage) {
-    auto scenes = stage.eventsOfType("scene");
-    return scenes.empty() ? std::string() : scenes.back().value("class", std::string());
-}
+using namespace apptest;
 
 inline void writeFile(const std::string& path, const std::string& contents) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
