@@ -365,6 +365,12 @@ void HubWorld::buildSnakeStation() {
                         wait(1), to(0.01f, 1350, -105)}));
 }
 
+const char* HubWorld::touchAreaFile(GameId game) {
+    for (const TouchArea& area : kTouchAreas)
+        if (area.game == game) return area.file;
+    return "";
+}
+
 void HubWorld::buildTouchAreas() {
     for (const TouchArea& area : kTouchAreas) {
         TiqImage* sprite = picture(area.file, area.x, area.y, 50);

@@ -26,6 +26,8 @@ public:
     TiqImage* rabbit() const { return rabbit_; }
     // In the station test order (the order of GameId).
     const std::array<TiqImage*, kGameCount>& touchAreas() const { return touchAreas_; }
+    // The picture of the game's invisible touch area ("Home_Rabbit_Topuch.png").
+    static const char* touchAreaFile(GameId game);
 
 private:
     void buildGround();

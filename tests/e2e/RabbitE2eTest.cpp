@@ -20,6 +20,7 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include "HubRoute.h"
 #include "ProgramRun.h"
 
 namespace fs = std::filesystem;
@@ -30,9 +31,6 @@ namespace {
 bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
 
 // The script's taps, in reference units.
-constexpr const char* kSplashPlay = "538 203";
-constexpr const char* kTitlePlay = "512 250";
-constexpr const char* kRabbitStation = "500 330";
 constexpr const char* kBasket = "165 218";
 constexpr const char* kFailedBoardHome = "400 290";
 
@@ -54,16 +52,7 @@ struct RabbitRun {
         fs::remove_all(run.work);
         fs::create_directories(run.work);
         const std::string script = run.path("rabbit-level.txt");
-        std::ofstream(script) << "wait 0.5\n"
-                                 "tap " << kSplashPlay << "\n"
-                                 "wait 0.5\n"
-                                 "expect scene mainscreen\n"
-                                 "tap " << kTitlePlay << "\n"
-                                 "wait 0.5\n"
-                                 "expect scene HelloWorld\n"
-                                 "# the hub's first visit scrolls the landscape in for 10 s\n"
-                                 "wait 11\n"
-                                 "tap " << kRabbitStation << "\n"
+        std::ofstream(script) << HubRoute::toStation(GameId::RabbitGame, run.work.string()) <<
                                  "wait 0.5\n"
                                  "expect scene RabbitGame\n"
                                  "tap " << kBasket << "\n"
