@@ -36,7 +36,8 @@ class TiqLayer;
 //       bool init() override;   // builds the scene; calls addSettingsOverlay(), addCornerShortcuts(...)
 //   };
 //
-// and wires its factory in GameRegistry.cpp. Positions are reference units unless said otherwise.
+// and registers itself with one GameRegistry::Registration in its folder (Classes/games/README.md).
+// Positions are reference units unless said otherwise.
 template <class Base>
 class MiniGame : public Base {
 public:
