@@ -77,8 +77,8 @@ struct StageSettings {
     platform::Size frameSize{960, 640};
     // The device's language code (none: as the environment says) and the random generator's seed
     // (none: the stage's).
-    std::optional<std::string> language;
-    std::optional<std::uint32_t> seed;
+    std::optional<std::string> language = std::nullopt;
+    std::optional<std::uint32_t> seed = std::nullopt;
     // Runs before launch, with the store open on the stage's folder (to leave an "earlier run").
     std::function<void(const std::string& folder)> beforeLaunch = nullptr;
     bool launch = true;

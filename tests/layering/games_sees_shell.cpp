@@ -1,0 +1,2 @@
+// Must not build: shell/SplashActivity.h lies above this library.
+#include "shell/SplashActivity.h"

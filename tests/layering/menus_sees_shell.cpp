@@ -1,0 +1,2 @@
+// Must not build: shell/AppDelegate.h lies above this library.
+#include "shell/AppDelegate.h"
