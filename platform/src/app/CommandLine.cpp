@@ -5,23 +5,88 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <optional>
+
+#include "platform/app/Script.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace platform {
 
 namespace {
 
+// A window larger than the off-screen surface could not be run headless, so both share one bound.
+constexpr int kMostFrameSide = OffscreenRenderer::kMaxSide;
+
+std::string secondsBound() { return std::to_string(static_cast<int>(Script::kMostSeconds)); }
+
+// What each valued option takes, as the error messages say it. CLI11 takes every value as text;
+// the checks are ours, so that each bad value gets the same kind of line.
+const std::map<std::string, std::string>& takes() {
+    static const std::map<std::string, std::string> table = {
+        {"--frame-size", "WxH, two whole numbers of pixels from 1 to " + std::to_string(kMostFrameSide)},
+        {"--assets", "DIR, the asset folder"},
+        {"--data", "DIR, the writable folder"},
+        {"--seed", "N, a whole number from 0 to 4294967295"},
+        {"--lang", "CODE, a two-letter language code such as fr"},
+        {"--script", "FILE, a script file"},
+        {"--events", "FILE, the event log file or -"},
+        {"--seconds", "S, a number of seconds from 0 to " + secondsBound()},
+        {"--banner", "N, a whole number (the view scale the host announces)"},
+    };
+    return table;
+}
+
+std::string badValue(const std::string& option, const std::string& got) {
+    return option + ": expected " + takes().at(option) + ", got " + got;
+}
+
+template <class Number>
+std::optional<Number> wholeNumber(const std::string& text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
 bool parseFrameSize(const std::string& text, int& width, int& height) {
     const auto cross = text.find('x');
     if (cross == std::string::npos) return false;
-    auto parsePart = [](const char* begin, const char* end, int& value) {
-        auto [ptr, ec] = std::from_chars(begin, end, value);
-        return ec == std::errc() && ptr == end && value > 0 && value <= 16384;
-    };
-    const char* data = text.data();
-    return parsePart(data, data + cross, width) && parsePart(data + cross + 1, data + text.size(), height);
+    const auto w = wholeNumber<int>(text.substr(0, cross));
+    const auto h = wholeNumber<int>(text.substr(cross + 1));
+    auto fits = [](const std::optional<int>& side) { return side && *side >= 1 && *side <= kMostFrameSide; };
+    if (!fits(w) || !fits(h)) return false;
+    width = *w;
+    height = *h;
+    return true;
+}
+
+std::optional<double> parseSeconds(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !(value >= 0 && value <= Script::kMostSeconds)) return std::nullopt;
+    return value;
+}
+
+bool isLanguageCode(const std::string& code) {
+    return code.size() == 2 && std::isalpha(static_cast<unsigned char>(code[0])) &&
+           std::isalpha(static_cast<unsigned char>(code[1]));
 }
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// CLI11's own line for an option given without its value ("--seed: 1 required N missing") becomes ours.
+std::string parseErrorLine(const CLI::ParseError& error) {
+    const std::string line = firstLine(error.what());
+    const std::string option = line.substr(0, line.find(':'));
+    if (takes().count(option) && line.find("missing") != std::string::npos) return badValue(option, "nothing");
+    if (takes().count(option) && line.find("At Most") != std::string::npos) return option + ": given more than once";
+    return line;
+}
+
+std::string inQuotes(const std::string& text) { return "'" + text + "'"; }
 
 } // namespace
 
@@ -30,22 +95,25 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
     RunOptions& o = result.options;
     CLI::App app{"Tamboree: eleven touch games for young children.", "tamboree"};
     app.set_version_flag("--version", "tamboree " + version);
-    std::string frameSize, seedText;
-    double seconds = 0;
-    int banner = 0;
+    std::string frameSize, seedText, secondsText, bannerText;
+    auto option = [&app](const char* name, std::string& text, const char* kind, const std::string& help) {
+        return app.add_option(name, text, help)->type_name(kind);
+    };
     app.add_flag("--headless", o.headless, "run without a window, fixed 1/60 s steps");
-    app.add_option("--frame-size", frameSize, "the device frame in pixels, WxH (default 960x640)");
-    app.add_option("--assets", o.assetsDir, "the asset folder (default: the generated pack)");
-    app.add_option("--data", o.dataDir, "the writable folder: settings file and saved pictures");
-    app.add_option("--seed", seedText, "seed of the random generator (0..4294967295)");
-    app.add_option("--lang", o.lang, "the device's two-letter language code (default from the locale)");
-    app.add_option("--script", o.scriptFile, "run the commands of FILE, then exit");
-    app.add_option("--events", o.eventsFile, "write the event log to FILE (- is standard output)");
-    auto* secondsOption = app.add_option("--seconds", seconds, "headless without a script: run S simulated seconds");
-    auto* bannerOption = app.add_option("--banner", banner, "answer the banner request with a view scale of N");
+    auto* frame = option("--frame-size", frameSize, "WxH", 
+                         "the device frame in pixels (default 960x640, at most " + std::to_string(kMostFrameSide) +
+                             " a side)");
+    auto* assets = option("--assets", o.assetsDir, "DIR", "the asset folder (default: the generated pack)");
+    auto* data = option("--data", o.dataDir, "DIR", "the writable folder: settings file and saved pictures");
+    auto* seed = option("--seed", seedText, "N", "seed of the random generator (0 to 4294967295)");
+    auto* lang = option("--lang", o.lang, "CODE", "the device's two-letter language code (default from the locale)");
+    auto* script = option("--script", o.scriptFile, "FILE", "run the commands of FILE, then exit");
+    auto* events = option("--events", o.eventsFile, "FILE", "write the event log to FILE (- is standard output)");
+    auto* seconds = option("--seconds", secondsText, "S", 
+                           "headless without a script: run S simulated seconds (0 to " + secondsBound() + ")");
+    auto* banner = option("--banner", bannerText, "N", "answer the banner request with a view scale of N");
     app.add_flag("--fullscreen", o.fullscreen, "a full-screen window");
     app.add_flag("--mute", o.mute, "open no audio device");
-    secondsOption->check(CLI::NonNegativeNumber);
 
     try {
         app.parse(argc, argv);
@@ -59,7 +127,7 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
         return result;
     } catch (const CLI::ParseError& error) {
         result.exitStatus = 2;
-        result.message = "tamboree: " + firstLine(error.what());
+        result.message = "tamboree: " + parseErrorLine(error);
         return result;
     }
 
@@ -68,23 +136,27 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
         result.message = "tamboree: " + message;
         return result;
     };
-    if (!frameSize.empty() && !parseFrameSize(frameSize, o.frameWidth, o.frameHeight))
-        return fail("--frame-size: expected WxH with positive sizes up to 16384, got '" + frameSize + "'");
-    if (!seedText.empty()) {
-        std::uint32_t seed = 0;
-        auto [ptr, ec] = std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
-        if (ec != std::errc() || ptr != seedText.data() + seedText.size())
-            return fail("--seed: expected a number from 0 to 4294967295, got '" + seedText + "'");
-        o.seed = seed;
+    // An empty name is a mistake (an unset shell variable), never a way to ask for the default.
+    const std::pair<CLI::Option*, const std::string*> names[] = {
+        {assets, &o.assetsDir}, {data, &o.dataDir}, {script, &o.scriptFile}, {events, &o.eventsFile}};
+    for (const auto& [given, text] : names)
+        if (*given && text->empty()) return fail(badValue(given->get_name(), "''"));
+    if (*frame && !parseFrameSize(frameSize, o.frameWidth, o.frameHeight))
+        return fail(badValue("--frame-size", inQuotes(frameSize)));
+    if (*seed) {
+        o.seed = wholeNumber<std::uint32_t>(seedText);
+        if (!o.seed) return fail(badValue("--seed", inQuotes(seedText)));
     }
-    if (!o.lang.empty() && (o.lang.size() != 2 || !std::isalpha(static_cast<unsigned char>(o.lang[0])) ||
-                            !std::isalpha(static_cast<unsigned char>(o.lang[1]))))
-        return fail("--lang: expected a two-letter language code, got '" + o.lang + "'");
-    if (*secondsOption) {
-        if (!std::isfinite(seconds)) return fail("--seconds: expected a finite number of seconds");
-        o.seconds = seconds;
+    if (*lang && !isLanguageCode(o.lang)) return fail(badValue("--lang", inQuotes(o.lang)));
+    if (*seconds) {
+        if (*script) return fail("--seconds: not taken with --script, which runs until its last command");
+        o.seconds = parseSeconds(secondsText);
+        if (!o.seconds) return fail(badValue("--seconds", inQuotes(secondsText)));
     }
-    if (*bannerOption) o.banner = banner;
+    if (*banner) {
+        o.banner = wholeNumber<int>(bannerText);
+        if (!o.banner) return fail(badValue("--banner", inQuotes(bannerText)));
+    }
     return result;
 }
 

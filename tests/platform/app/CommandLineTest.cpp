@@ -28,8 +28,8 @@ TEST(CommandLine, DefaultsWithoutOptions) {
 
 TEST(CommandLine, EveryOptionIsTaken) {
     const auto result = parseArgs({"--headless", "--frame-size", "1024x768", "--assets", "/a b", "--data", "/d",
-                                   "--seed", "4294967295", "--lang", "fr", "--script", "s.txt", "--events", "-",
-                                   "--seconds", "2.5", "--banner", "89", "--fullscreen", "--mute"});
+                                   "--seed", "4294967295", "--lang", "fr", "--events", "-", "--seconds", "2.5",
+                                   "--banner", "-89", "--fullscreen", "--mute"});
     ASSERT_EQ(result.exitStatus, -1) << result.message;
     const auto& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -39,12 +39,16 @@ TEST(CommandLine, EveryOptionIsTaken) {
     EXPECT_EQ(o.dataDir, "/d");
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.lang, "fr");
-    EXPECT_EQ(o.scriptFile, "s.txt");
     EXPECT_EQ(o.eventsFile, "-");
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
-    EXPECT_EQ(o.banner, 89);
+    EXPECT_EQ(o.banner, -89);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.mute);
+
+    const auto scripted = parseArgs({"--script", "s.txt", "--frame-size", "8192x1"});
+    ASSERT_EQ(scripted.exitStatus, -1) << scripted.message;
+    EXPECT_EQ(scripted.options.scriptFile, "s.txt");
+    EXPECT_EQ(scripted.options.frameWidth, 8192);
 }
 
 TEST(CommandLine, HelpAndVersionExitZero) {
