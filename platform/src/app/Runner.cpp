@@ -107,7 +107,17 @@ int Runner::run() {
         status = runWindow();
     }
     tearDown();
-    return status;
+    return eventLogWritten() ? status : 2;
+}
+
+// The log is written line by line; a write that failed (a full disk, a closed pipe) leaves the stream
+// failed, and a run whose log is lost must not look like a success.
+bool Runner::eventLogWritten() {
+    std::ostream* log = eventsFile_ ? eventsFile_.get() : (options_.eventsFile == "-" ? &std::cout : nullptr);
+    if (!log || log->flush()) return true;
+    const std::string where = eventsFile_ ? "'" + options_.eventsFile + "'" : std::string("to standard output");
+    usageError("--events: cannot write the event log " + where + "; events were lost");
+    return false;
 }
 
 bool Runner::setUpServices() {

@@ -1,8 +1,13 @@
 #include "platform/app/Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -46,6 +51,20 @@ std::vector<std::string> splitWords(const std::string& line) {
     return words;
 }
 
+// Reads one byte more than `limit`, so that a file that grew after its size was checked is caught.
+std::string readAtMost(int fd, std::size_t limit, std::string& text) {
+    text.clear();
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return "cannot read the script file (" + std::string(std::strerror(errno)) + ")";
+        if (got == 0) return "";
+        text.append(chunk, static_cast<std::size_t>(got));
+        if (text.size() > limit) return "the script file is larger than " + std::to_string(limit) + " bytes";
+    }
+}
+
 std::optional<double> parseNumber(const std::string& word) {
     char* end = nullptr;
     const double value = std::strtod(word.c_str(), &end);
@@ -67,18 +86,65 @@ std::string restAfterWords(const std::string& line, int skip) {
     return line.substr(begin, end - begin + 1);
 }
 
+std::string number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string checkDuration(const char* what, double seconds) {
+    if (seconds >= 0 && seconds <= Script::kMostSeconds) return "";
+    return std::string(what) + " takes 0 to " + number(Script::kMostSeconds) + " seconds, got " + number(seconds);
+}
+
+// Touch points lie in the reference frame: beyond it no finger could reach.
+std::string checkPoint(double x, double y) {
+    if (x >= 0 && x <= Script::kReferenceWidth && y >= 0 && y <= Script::kReferenceHeight) return "";
+    return "the point (" + number(x) + ", " + number(y) + ") is outside the reference frame (0 to " +
+           number(Script::kReferenceWidth) + ", 0 to " + number(Script::kReferenceHeight) + ")";
+}
+
 std::string checkRanges(const ScriptCommand& command) {
     const auto& n = command.numbers;
     switch (command.kind) {
-        case Kind::Wait:
-            return n[0] < 0 ? "wait needs a non-negative number of seconds" : "";
+        case Kind::Wait: return checkDuration("wait", n[0]);
         case Kind::Frames:
-            return (n[0] < 0 || n[0] != std::floor(n[0])) ? "frames needs a whole non-negative number" : "";
-        case Kind::Drag:
-            return n[4] < 0 ? "drag needs a non-negative duration" : "";
-        default:
-            return "";
+            if (n[0] >= 0 && n[0] <= static_cast<double>(Script::kMostFrames) && n[0] == std::floor(n[0])) return "";
+            return "frames takes a whole number from 0 to " + std::to_string(Script::kMostFrames) + ", got " +
+                   number(n[0]);
+        case Kind::Tap:
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up: return checkPoint(n[0], n[1]);
+        case Kind::Drag: {
+            std::string problem = checkPoint(n[0], n[1]);
+            if (problem.empty()) problem = checkPoint(n[2], n[3]);
+            return problem.empty() ? checkDuration("drag", n[4]) : problem;
+        }
+        default: return "";
     }
+}
+
+// Opened without blocking, so that a FIFO is refused rather than waited on; the type is checked on
+// the open file itself, so that nothing can be swapped in between the check and the read.
+std::string readScriptFile(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "cannot read the script file (" + std::string(std::strerror(errno)) + ")";
+    std::string problem;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        problem = "cannot read the script file (" + std::string(std::strerror(errno)) + ")";
+    } else if (S_ISDIR(info.st_mode)) {
+        problem = "a folder, not a script file";
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = "not a regular file (a device, a pipe or a socket), not a script file";
+    } else if (static_cast<unsigned long long>(info.st_size) > Script::kMostBytes) {
+        problem = "the script file is larger than " + std::to_string(Script::kMostBytes) + " bytes";
+    } else {
+        problem = readAtMost(fd, Script::kMostBytes, text);
+    }
+    ::close(fd);
+    return problem;
 }
 
 } // namespace
@@ -89,6 +155,11 @@ Script::Result Script::parse(const std::string& text, const std::string& name) {
     int lineNumber = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++lineNumber;
+        if (raw.find('\0') != std::string::npos) {
+            result.commands.clear();
+            result.error = name + ":" + std::to_string(lineNumber) + ": a NUL byte; a script is text";
+            return result;
+        }
         const std::string line = raw.substr(0, raw.find('#'));
         const auto words = splitWords(line);
         if (words.empty()) continue;
@@ -131,15 +202,13 @@ Script::Result Script::parse(const std::string& text, const std::string& name) {
 }
 
 Script::Result Script::parseFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    if (std::string problem = readScriptFile(path, text); !problem.empty()) {
         Result result;
-        result.error = path + ": cannot read the script file";
+        result.error = path + ": " + problem;
         return result;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), path);
+    return parse(text, path);
 }
 
 } // namespace platform

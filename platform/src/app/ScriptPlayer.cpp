@@ -8,6 +8,7 @@
 #include "platform/app/SceneDump.h"
 #include "platform/base/TypeName.h"
 #include "platform/director/Director.h"
+#include "platform/director/TransitionScene.h"
 #include "platform/input/InputQueue.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
@@ -126,10 +127,7 @@ ScriptPlayer::Status ScriptPlayer::fail(const ScriptCommand& command, Status sta
 
 bool ScriptPlayer::writeDump(const std::string& path) {
     const std::string text = SceneDump::dumpScene().dump(2) + "\n";
-    if (path == "-") {
-        std::cout << text << std::flush;
-        return true;
-    }
+    if (path == "-") return static_cast<bool>(std::cout << text << std::flush);
     // Written beside the target and renamed, so a reader never sees half a dump.
     const std::string temporary = path + ".part";
     {
@@ -139,11 +137,15 @@ bool ScriptPlayer::writeDump(const std::string& path) {
             return false;
         }
     }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    std::remove(temporary.c_str());  // the target is a folder, or cannot be replaced
+    return false;
 }
 
 std::string ScriptPlayer::runningSceneClass() {
     Scene* scene = Director::shared().runningScene();
+    // A transition is the way to a scene, not a scene of the app: name the one it brings in.
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) scene = transition->inScene();
     if (!scene) return "";
     for (Node* child : scene->children())
         if (dynamic_cast<Layer*>(child)) return demangledTypeName(typeid(*child));

@@ -17,8 +17,8 @@ class ScriptPlayer;
 // finger, Escape is the Back key, minimising sends the app to the background), or headless with a
 // fixed 1/60 s step as fast as the machine goes, optionally driven by a script.
 //
-// Exit status: 0 done; 1 an `expect` of the script failed; 2 a usage or script error (the message
-// names the option, or the file and line).
+// Exit status: 0 done; 1 an `expect` of the script failed; 2 a usage or script error, or an event log
+// that could not be written (the message names the option, or the file and line).
 class Runner {
 public:
     using DelegateFactory = std::function<std::unique_ptr<Application>()>;
@@ -52,6 +52,7 @@ private:
     void pumpWindowEvents();
     void tearDown();
     int usageError(const std::string& message);
+    bool eventLogWritten();
 
     RunOptions options_;
     Program program_;

@@ -34,6 +34,7 @@ public:
     const std::string& message() const { return message_; }
 
     // The class of the running scene's layer (its first Layer child), or of the scene when it has none.
+    // While a transition runs, the class of the scene it brings in.
     static std::string runningSceneClass();
     // Reference units to the view pixels the director converts back.
     static Vec2 referenceToView(double x, double y);
