@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -28,6 +30,12 @@ protected:
     void TearDown() override { fs::remove_all(work); }
 
     std::string path(const std::string& name) const { return (work / name).string(); }
+    // `{work}` in a table's row stands for the test's own folder.
+    std::string inWork(std::string text) const {
+        for (auto at = text.find("{work}"); at != std::string::npos; at = text.find("{work}"))
+            text.replace(at, 6, work.string());
+        return text;
+    }
     std::string write(const std::string& name, const std::string& text) const {
         std::ofstream(work / name) << text;
         return path(name);
@@ -58,12 +66,14 @@ void expectNodeFields(const nlohmann::json& node) {
 
 } // namespace
 
-TEST_F(CommandLineE2e, HelpListsEveryOptionAndVersionPrints) {
+TEST_F(CommandLineE2e, HelpListsEveryOptionWithItsValueKindAndVersionPrints) {
     const auto help = ProgramRun::run({"--help"}, work.string());
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--headless", "--frame-size", "--assets", "--data", "--seed", "--lang", "--script",
-                               "--events", "--seconds", "--banner", "--fullscreen", "--mute", "--help", "--version"})
+    for (const char* option : {"--headless", "--frame-size WxH", "--assets DIR", "--data DIR", "--seed N",
+                               "--lang CODE", "--script FILE", "--events FILE", "--seconds S", "--banner N",
+                               "--fullscreen", "--mute", "--help", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(help.out.find("TEXT"), std::string::npos) << help.out;
     const auto version = ProgramRun::run({"--version"}, work.string());
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("tamboree ", 0), 0u) << version.out;
@@ -71,31 +81,123 @@ TEST_F(CommandLineE2e, HelpListsEveryOptionAndVersionPrints) {
 
 struct OptionError {
     std::vector<std::string> args;
-    std::string named;
+    std::string line;  // the whole message, after "tamboree: "
 };
 
 class OptionErrors : public CommandLineE2e, public testing::WithParamInterface<OptionError> {};
 
-TEST_P(OptionErrors, ExitTwoWithOneLineNamingIt) {
-    std::vector<std::string> args = GetParam().args;
-    args.insert(args.begin(), {"--events", path("events.jsonl")});
+TEST_P(OptionErrors, ExitTwoWithOneLineSayingWhatItTakesAndGot) {
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    std::vector<std::string> args;
+    for (const auto& arg : GetParam().args) args.push_back(inWork(arg));
+    const bool logAsked = std::find(args.begin(), args.end(), "--events") != args.end();
+    if (!logAsked) args.insert(args.begin(), {"--events", path("events.jsonl")});
     const auto run = ProgramRun::run(args, work.string());
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err, "tamboree: " + inWork(GetParam().line) + "\n");
     EXPECT_FALSE(fs::exists(path("events.jsonl"))) << "nothing half written";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionErrors,
-    testing::Values(OptionError{{"--nope"}, "--nope"}, OptionError{{"--headless", "--frame-size", "big"}, "--frame-size"},
-                    OptionError{{"--headless", "--frame-size"}, "--frame-size"},
-                    OptionError{{"--headless", "--seed", "x"}, "--seed"},
-                    OptionError{{"--headless", "--lang", "english"}, "--lang"},
-                    OptionError{{"--headless", "--seconds", "-1"}, "--seconds"},
-                    OptionError{{"--headless", "--banner", "1.5x"}, "--banner"},
-                    OptionError{{"--headless", "--script", "/no/such/script.txt"}, "/no/such/script.txt"},
-                    OptionError{{"--headless", "--assets", "/no/such/assets"}, "/no/such/assets"}));
+    testing::Values(
+        OptionError{{"--nope"}, "The following argument was not expected: --nope"},
+        OptionError{{"--headless", "--frame-size", "big"},
+                    "--frame-size: expected WxH, two whole numbers of pixels from 1 to 8192, got 'big'"},
+        OptionError{{"--headless", "--frame-size"},
+                    "--frame-size: expected WxH, two whole numbers of pixels from 1 to 8192, got nothing"},
+        // The off-screen surface stops at 8192 a side: a larger frame was clamped behind the user's back.
+        OptionError{{"--headless", "--frame-size", "8193x640"},
+                    "--frame-size: expected WxH, two whole numbers of pixels from 1 to 8192, got '8193x640'"},
+        OptionError{{"--headless", "--seed", "x"}, "--seed: expected N, a whole number from 0 to 4294967295, got 'x'"},
+        OptionError{{"--headless", "--seed", "1", "--seed", "2"}, "--seed: given more than once"},
+        OptionError{{"--headless", "--lang", "english"},
+                    "--lang: expected CODE, a two-letter language code such as fr, got 'english'"},
+        OptionError{{"--headless", "--lang", ""}, "--lang: expected CODE, a two-letter language code such as fr, got ''"},
+        OptionError{{"--headless", "--seconds", "-1"}, "--seconds: expected S, a number of seconds from 0 to 3600, got '-1'"},
+        OptionError{{"--headless", "--seconds", "abc"},
+                    "--seconds: expected S, a number of seconds from 0 to 3600, got 'abc'"},
+        OptionError{{"--headless", "--seconds", "1e300"},
+                    "--seconds: expected S, a number of seconds from 0 to 3600, got '1e300'"},
+        OptionError{{"--headless", "--seconds", "5", "--script", "{work}/play.txt"},
+                    "--seconds: not taken with --script, which runs until its last command"},
+        OptionError{{"--headless", "--banner", "1.5x"},
+                    "--banner: expected N, a whole number (the view scale the host announces), got '1.5x'"},
+        // An empty name used to mean "not given": the default folder, no script, no log.
+        OptionError{{"--headless", "--data", ""}, "--data: expected DIR, the writable folder, got ''"},
+        OptionError{{"--headless", "--assets", ""}, "--assets: expected DIR, the asset folder, got ''"},
+        OptionError{{"--headless", "--script", ""}, "--script: expected FILE, a script file, got ''"},
+        OptionError{{"--headless", "--events", ""}, "--events: expected FILE, the event log file or -, got ''"},
+        OptionError{{"--headless", "--script", "/no/such/script.txt"},
+                    "/no/such/script.txt: cannot read the script file (No such file or directory)"},
+        // A folder ran nothing and exited 0; /dev/zero was read without end; a FIFO blocked.
+        OptionError{{"--headless", "--script", "{work}"}, "{work}: a folder, not a script file"},
+        OptionError{{"--headless", "--script", "/dev/zero"},
+                    "/dev/zero: not a regular file (a device, a pipe or a socket), not a script file"},
+        OptionError{{"--headless", "--script", "{work}/fifo"},
+                    "{work}/fifo: not a regular file (a device, a pipe or a socket), not a script file"},
+        OptionError{{"--headless", "--assets", "/no/such/assets"}, "--assets: cannot read the asset folder '/no/such/assets'"}));
+
+// Lines that ran for ever, overflowed on their way to a frame count, reached a point no finger
+// could touch, or were cut short unseen by a NUL byte: refused before anything runs.
+struct ScriptLineError {
+    std::string line;
+    std::string error;  // after "<file>:2: "
+};
+
+class ScriptLineErrors : public CommandLineE2e, public testing::WithParamInterface<ScriptLineError> {};
+
+TEST_P(ScriptLineErrors, ExitTwoNamingTheFileAndLine) {
+    const std::string script = write("lines.txt", "wait 0.1\n" + GetParam().line + "\nwait 0.1\n");
+    const auto run = tamboree({"--script", script, "--events", path("events.jsonl")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tamboree: " + script + ":2: " + GetParam().error + "\n");
+    EXPECT_FALSE(fs::exists(path("events.jsonl"))) << "nothing runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptLineErrors,
+    testing::Values(ScriptLineError{"wait 1e9", "wait takes 0 to 3600 seconds, got 1e+09"},
+                    ScriptLineError{"wait 1e30", "wait takes 0 to 3600 seconds, got 1e+30"},
+                    ScriptLineError{"frames 1e18", "frames takes a whole number from 0 to 216000, got 1e+18"},
+                    ScriptLineError{"frames 1e30", "frames takes a whole number from 0 to 216000, got 1e+30"},
+                    ScriptLineError{"drag 100 100 200 200 1e15", "drag takes 0 to 3600 seconds, got 1e+15"},
+                    ScriptLineError{"tap 10000 560",
+                                    "the point (10000, 560) is outside the reference frame (0 to 1024, 0 to 768)"},
+                    ScriptLineError{std::string("tap 538 203\0junk", 16), "a NUL byte; a script is text"}));
+
+// What the run writes must be written: a lost event log or dump fails the run, naming what was lost.
+struct OutputFailure {
+    std::string script;      // "" for a run of --seconds
+    std::string logTo;       // the --events value, "" for none
+    std::string stdoutTo;    // "" for the usual capture
+    std::string message;     // in standard error
+};
+
+class OutputFailures : public CommandLineE2e, public testing::WithParamInterface<OutputFailure> {};
+
+TEST_P(OutputFailures, ExitTwoAndLeaveNoPartFile) {
+    fs::create_directories(work / "folder");
+    const OutputFailure& row = GetParam();
+    std::vector<std::string> args = {"--headless", "--assets", path("assets"), "--data", path("data"), "--seed", "3"};
+    if (row.script.empty()) args.insert(args.end(), {"--seconds", "0.2"});
+    else args.insert(args.end(), {"--script", write("out.txt", inWork(row.script))});
+    if (!row.logTo.empty()) args.insert(args.end(), {"--events", row.logTo});
+    const auto run = ProgramRun::run(args, work.string(), row.stdoutTo);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(inWork(row.message)), std::string::npos) << run.err;
+    for (const auto& entry : fs::recursive_directory_iterator(work))
+        EXPECT_FALSE(entry.path().string().ends_with(".part")) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutputFailures,
+    testing::Values(
+        OutputFailure{"", "/dev/full", "", "tamboree: --events: cannot write the event log '/dev/full'; events were lost"},
+        OutputFailure{"", "-", "/dev/full", "tamboree: --events: cannot write the event log to standard output"},
+        OutputFailure{"wait 0.2\ndump {work}/folder\n", "", "", "out.txt:2: cannot write the dump '{work}/folder'"},
+        OutputFailure{"wait 0.2\ndump {work}/folder/\n", "", "", "out.txt:2: cannot write the dump '{work}/folder/'"},
+        OutputFailure{"wait 0.2\ndump -\n", "", "/dev/full", "out.txt:2: cannot write the dump '-'"}));
 
 TEST_F(CommandLineE2e, ScriptErrorNamesTheLine) {
     const std::string script = write("bad.txt", "wait 0.1\n\n# fine so far\nsqueeze 1 2\n");

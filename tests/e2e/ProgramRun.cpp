@@ -18,8 +18,9 @@ std::string slurp(const std::string& path) {
 }
 } // namespace
 
-ProgramRun ProgramRun::run(const std::vector<std::string>& args, const std::string& workFolder) {
-    const std::string outPath = workFolder + "/stdout.txt";
+ProgramRun ProgramRun::run(const std::vector<std::string>& args, const std::string& workFolder,
+                           const std::string& stdoutTarget) {
+    const std::string outPath = stdoutTarget.empty() ? workFolder + "/stdout.txt" : stdoutTarget;
     const std::string errPath = workFolder + "/stderr.txt";
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -40,7 +41,7 @@ ProgramRun ProgramRun::run(const std::vector<std::string>& args, const std::stri
         result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     }
     posix_spawn_file_actions_destroy(&files);
-    result.out = slurp(outPath);
+    if (stdoutTarget.empty()) result.out = slurp(outPath);
     result.err = slurp(errPath);
     return result;
 }

@@ -9,5 +9,8 @@ struct ProgramRun {
     std::string out;
     std::string err;
 
-    static ProgramRun run(const std::vector<std::string>& args, const std::string& workFolder);
+    // Standard output goes to `stdoutTarget` when one is given (a full device, for write failures);
+    // `out` then stays empty.
+    static ProgramRun run(const std::vector<std::string>& args, const std::string& workFolder,
+                          const std::string& stdoutTarget = "");
 };
