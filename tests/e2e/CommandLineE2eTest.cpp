@@ -260,6 +260,32 @@ TEST_F(CommandLineE2e, ExpectSceneExitStatuses) {
         << wrong.err;
 }
 
+// The rabbit game's menu corner goes back to the hub through a 2 s tile fade. Half a second in, the
+// transition runs, and `expect scene` names the scene it brings in.
+TEST_F(CommandLineE2e, ExpectSceneDuringATransitionNamesTheArrivingScene) {
+    ASSERT_TRUE(fs::is_directory(TAMBOREE_ASSET_PACK)) << "generate the pack: scripts/generate-assets";
+    const std::string script = write("fade.txt",
+                                     "wait 0.5\ntap 538 203\nwait 0.5\nexpect scene mainscreen\n"
+                                     "tap 512 250\nwait 0.5\nexpect scene HelloWorld\n"
+                                     "# the hub's first visit scrolls the landscape in for 10 s\n"
+                                     "wait 11\ntap 500 330\nwait 0.5\nexpect scene RabbitGame\n"
+                                     "# the menu corner\n"
+                                     "tap 60 660\nframes 30\n"
+                                     "dump " + path("fading.json") + "\n"
+                                     "expect scene HelloWorld\n"
+                                     "expect scene RabbitGame\n");
+    const auto run = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", path("data"), "--seed",
+                                      "3", "--script", script},
+                                     work.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("fade.txt:18: expected scene RabbitGame, but HelloWorld runs"), std::string::npos)
+        << run.err;
+    std::ifstream dumpFile(path("fading.json"));
+    const auto tree = nlohmann::json::parse(dumpFile, nullptr, false);
+    ASSERT_TRUE(tree.is_object());
+    EXPECT_EQ(tree["scene"]["kind"], "Transition") << "the expectations were checked while the fade ran";
+}
+
 TEST_F(CommandLineE2e, EventsToStandardOutputAndSecondsWithoutScript) {
     const auto run = tamboree({"--seconds", "0.5", "--events", "-"});
     ASSERT_EQ(run.status, 0) << run.err;
