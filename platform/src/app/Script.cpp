@@ -125,6 +125,41 @@ std::string checkRanges(const ScriptCommand& command) {
     }
 }
 
+// One line into `command`; "" when it parsed (`blank` when it holds no command), else what is wrong.
+std::string parseLine(const std::string& raw, ScriptCommand& command, bool& blank) {
+    if (raw.find('\0') != std::string::npos) return "a NUL byte; a script is text";
+    const std::string line = raw.substr(0, raw.find('#'));
+    const auto words = splitWords(line);
+    blank = words.empty();
+    if (blank) return "";
+    const auto found = grammar().find(words[0]);
+    if (found == grammar().end()) return "unknown command '" + words[0] + "'";
+    const Grammar& g = found->second;
+    command.kind = g.kind;
+    const std::string usage = std::string("expected '") + g.usage + "'";
+    if (g.takesText) {
+        if (g.kind == Kind::ExpectScene) {
+            if (words.size() != 3 || words[1] != "scene") return usage;
+            command.text = words[2];
+        } else if (g.kind == Kind::Host) {
+            if (words.size() < 2 || words.size() > 3) return usage;
+            command.text = words[1];
+            if (words.size() == 3) command.argument = words[2];
+        } else {
+            command.text = restAfterWords(line, 1);
+            if (command.text.empty()) return usage;
+        }
+        return "";
+    }
+    if (static_cast<int>(words.size()) != g.numberCount + 1) return usage;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const auto value = parseNumber(words[i]);
+        if (!value) return "'" + words[i] + "' is not a number; " + usage;
+        command.numbers.push_back(*value);
+    }
+    return checkRanges(command);
+}
+
 // Opened without blocking, so that a FIFO is refused rather than waited on; the type is checked on
 // the open file itself, so that nothing can be swapped in between the check and the read.
 std::string readScriptFile(const std::string& path, std::string& text) {
@@ -155,48 +190,15 @@ Script::Result Script::parse(const std::string& text, const std::string& name) {
     int lineNumber = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++lineNumber;
-        if (raw.find('\0') != std::string::npos) {
-            result.commands.clear();
-            result.error = name + ":" + std::to_string(lineNumber) + ": a NUL byte; a script is text";
-            return result;
-        }
-        const std::string line = raw.substr(0, raw.find('#'));
-        const auto words = splitWords(line);
-        if (words.empty()) continue;
-        auto fail = [&](const std::string& what) {
-            result.commands.clear();
-            result.error = name + ":" + std::to_string(lineNumber) + ": " + what;
-            return result;
-        };
-        const auto found = grammar().find(words[0]);
-        if (found == grammar().end()) return fail("unknown command '" + words[0] + "'");
-        const Grammar& g = found->second;
         ScriptCommand command;
-        command.kind = g.kind;
         command.line = lineNumber;
-        const std::string usage = std::string("expected '") + g.usage + "'";
-        if (g.takesText) {
-            if (g.kind == Kind::ExpectScene) {
-                if (words.size() != 3 || words[1] != "scene") return fail(usage);
-                command.text = words[2];
-            } else if (g.kind == Kind::Host) {
-                if (words.size() < 2 || words.size() > 3) return fail(usage);
-                command.text = words[1];
-                if (words.size() == 3) command.argument = words[2];
-            } else {
-                command.text = restAfterWords(line, 1);
-                if (command.text.empty()) return fail(usage);
-            }
-        } else {
-            if (static_cast<int>(words.size()) != g.numberCount + 1) return fail(usage);
-            for (std::size_t i = 1; i < words.size(); ++i) {
-                const auto value = parseNumber(words[i]);
-                if (!value) return fail("'" + words[i] + "' is not a number; " + usage);
-                command.numbers.push_back(*value);
-            }
-            if (auto problem = checkRanges(command); !problem.empty()) return fail(problem);
+        bool blank = false;
+        if (std::string problem = parseLine(raw, command, blank); !problem.empty()) {
+            result.commands.clear();
+            result.error = name + ":" + std::to_string(lineNumber) + ": " + problem;
+            return result;
         }
-        result.commands.push_back(std::move(command));
+        if (!blank) result.commands.push_back(std::move(command));
     }
     return result;
 }
