@@ -166,6 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     "the point (10000, 560) is outside the reference frame (0 to 1024, 0 to 768)"},
                     ScriptLineError{std::string("tap 538 203\0junk", 16), "a NUL byte; a script is text"}));
 
+// A dump through a link writes the file the link names and keeps the link: the rename that makes a
+// regular dump whole would have put a file in the link's place.
+TEST_F(CommandLineE2e, DumpThroughALinkKeepsTheLink) {
+    fs::create_symlink(path("tree.json"), path("link.json"));
+    const auto run = tamboree({"--script", write("link.txt", "wait 0.2\ndump " + path("link.json") + "\n")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(path("link.json")));
+    std::ifstream dumpFile(path("tree.json"));
+    EXPECT_TRUE(nlohmann::json::parse(dumpFile, nullptr, false).contains("scene"));
+}
+
 // What the run writes must be written: a lost event log or dump fails the run, naming what was lost.
 struct OutputFailure {
     std::string script;      // "" for a run of --seconds
@@ -177,6 +188,8 @@ struct OutputFailure {
 class OutputFailures : public CommandLineE2e, public testing::WithParamInterface<OutputFailure> {};
 
 TEST_P(OutputFailures, ExitTwoAndLeaveNoPartFile) {
+    // Written to when missing, it would become a file that takes everything and fails nothing.
+    ASSERT_TRUE(fs::is_character_file("/dev/full")) << "/dev/full is not the full device";
     fs::create_directories(work / "folder");
     const OutputFailure& row = GetParam();
     std::vector<std::string> args = {"--headless", "--assets", path("assets"), "--data", path("data"), "--seed", "3"};

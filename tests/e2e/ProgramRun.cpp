@@ -24,7 +24,9 @@ ProgramRun ProgramRun::run(const std::vector<std::string>& args, const std::stri
     const std::string errPath = workFolder + "/stderr.txt";
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // A target is opened as it is: never made in place of a device that went missing.
+    const int outFlags = stdoutTarget.empty() ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY;
+    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), outFlags, 0644);
     posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     std::vector<std::string> all = {TAMBOREE_BINARY};

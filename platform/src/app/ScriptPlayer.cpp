@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -128,7 +129,15 @@ ScriptPlayer::Status ScriptPlayer::fail(const ScriptCommand& command, Status sta
 bool ScriptPlayer::writeDump(const std::string& path) {
     const std::string text = SceneDump::dumpScene().dump(2) + "\n";
     if (path == "-") return static_cast<bool>(std::cout << text << std::flush);
-    // Written beside the target and renamed, so a reader never sees half a dump.
+    // A device, a pipe or a link is written through: renaming over it would put a file of ours in
+    // its place (as root, even over /dev/null). A folder fails to open and leaves nothing behind.
+    std::error_code error;
+    const auto kind = std::filesystem::symlink_status(path, error).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+        std::ofstream out(path, std::ios::binary);
+        return static_cast<bool>(out << text << std::flush);
+    }
+    // A new or regular file is written beside the target and renamed, so a reader never sees half a dump.
     const std::string temporary = path + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
