@@ -1,5 +1,7 @@
 #include "platform/actions/Follow.h"
 
+#include <cmath>
+
 #include "Autoreleased.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Node.h"
@@ -39,6 +41,8 @@ void Follow::step(float) {
     Size window = Director::shared().winSize();
     const AffineTransform& toParent = target_->nodeToParentTransform();
     Vec2 shown = toParent.apply(followedPointInTarget());
+    // A layer shrunk to nothing has no place for the followed node: keep the last shift.
+    if (!std::isfinite(shown.x) || !std::isfinite(shown.y)) return;
     Vec2 shift = Vec2(window.width / 2, window.height / 2) - shown;
     if (hasBoundary_) {
         Vec2 low = toParent.apply(boundary_.origin);

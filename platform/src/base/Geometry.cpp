@@ -1,8 +1,24 @@
 #include "platform/base/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace platform {
+
+bool AffineTransform::isInvertible() const {
+    const float det = a * d - b * c;
+    return det != 0 && std::isfinite(det) && std::isfinite(tx) && std::isfinite(ty);
+}
+
+AffineTransform AffineTransform::inverse() const {
+    if (!isInvertible()) {
+        constexpr float nowhere = std::numeric_limits<float>::quiet_NaN();
+        return {0, 0, 0, 0, nowhere, nowhere};
+    }
+    const float inv = 1.0f / (a * d - b * c);
+    return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+}
 
 Rect AffineTransform::applyToRect(const Rect& r) const {
     const Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),

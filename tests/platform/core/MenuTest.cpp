@@ -93,6 +93,38 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"MovedAway", [](MenuStage& s) { s.menu->setPosition(0, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A node shrunk to nothing on one axis (a board that opens by scaling from 0) takes no tap, neither
+// where it sits nor anywhere else: the tap goes on to the layer below.
+class MenuShrunkToNothing : public MenuStage, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(MenuShrunkToNothing, TakesNoTapAnywhere) {
+    GetParam().arrange(*this);
+    const Vec2 taps_at[] = {{kCentreX, kCentreY}, {kAwayX, kAwayY}, {0, 0}, {50, 50}};
+    for (Vec2 at : taps_at) stage.tap(at.x, at.y);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(layer->touches, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuShrunkToNothing,
+    ::testing::Values(Refusal{"Item", [](MenuStage& s) { s.item->setScale(0); }},
+                      Refusal{"ItemAtTheOrigin",
+                              [](MenuStage& s) {
+                                  s.item->setScale(0);
+                                  s.menu->setPosition(0, 0);
+                              }},
+                      Refusal{"MenuWidth", [](MenuStage& s) { s.menu->setScaleX(0); }},
+                      Refusal{"LayerHeight", [](MenuStage& s) { s.layer->setScaleY(0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuStage, AnItemGrowingFromNothingTakesTapsOnceItHasASize) {
+    item->setScale(0);
+    stage.tap(kCentreX, kCentreY);
+    item->setScale(0.5f);
+    stage.tap(kCentreX, kCentreY);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(MenuStage, LiftingOutsideTheItemCallsNothing) {
     stage.touchDown(kCentreX, kCentreY);
     EXPECT_TRUE(item->isSelected());

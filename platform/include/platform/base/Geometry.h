@@ -70,13 +70,13 @@ struct AffineTransform {
                 a * t2.c + c * t2.d, b * t2.c + d * t2.d,
                 a * t2.tx + c * t2.ty + tx, b * t2.tx + d * t2.ty + ty};
     }
-    AffineTransform inverse() const {
-        float det = a * d - b * c;
-        if (det == 0) return identity();
-        float inv = 1.0f / det;
-        return {d * inv, -b * inv, -c * inv, a * inv,
-                (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
-    }
+    // False when the transform folds the plane onto a line or a point (a scale of 0 on either axis)
+    // or holds a value that is not finite: no point can be mapped back through it.
+    bool isInvertible() const;
+    // The transform that undoes this one. One that cannot be undone has nowhere to send a point
+    // back to: its "inverse" sends every point to (NaN, NaN), which lies inside no rectangle, so a
+    // touch never lands on a node shrunk to nothing (and never on the world origin instead).
+    AffineTransform inverse() const;
     // Axis-aligned bounding box of the rectangle's four transformed corners.
     Rect applyToRect(const Rect& r) const;
 };
