@@ -13,6 +13,7 @@ void BezierBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->position();
     lastSet_ = start_;
+    end_ = start_ + config_.endPosition;
 }
 
 void BezierBy::update(float t) {
@@ -20,7 +21,9 @@ void BezierBy::update(float t) {
     Vec2 offset = t >= 1 ? config_.endPosition
                          : bezierPoint(Vec2(), config_.controlPoint1, config_.controlPoint2, config_.endPosition, t);
     if (addsUp_) start_ += target_->position() - lastSet_;
-    lastSet_ = start_ + offset;
+    // A curve that does not add up owns the position: its end is the absolute point, not a sum
+    // that rounds differently.
+    lastSet_ = !addsUp_ && t >= 1 ? end_ : start_ + offset;
     target_->setPosition(lastSet_);
 }
 

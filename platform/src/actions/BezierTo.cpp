@@ -13,6 +13,7 @@ void BezierTo::startWithTarget(Node* target) {
     config_.controlPoint1 = absolute_.controlPoint1 - start_;
     config_.controlPoint2 = absolute_.controlPoint2 - start_;
     config_.endPosition = absolute_.endPosition - start_;
+    end_ = absolute_.endPosition;
 }
 
 BezierTo* BezierTo::clone() const { return create(duration_, absolute_); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Autoreleased.h"
+#include "Lerp.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->position();
     lastSet_ = start_;
+    end_ = start_ + delta_;
 }
 
 // Each hop is the parabola 4h * f * (1 - f) over the hop's own progress f, so it starts and lands
@@ -26,7 +28,7 @@ void JumpBy::update(float t) {
     if (t >= 1) f = 0;
     float lift = 4 * height_ * f * (1 - f);
     if (addsUp_) start_ += target_->position() - lastSet_;
-    lastSet_ = start_ + delta_ * t + Vec2(0, lift);
+    lastSet_ = (addsUp_ ? start_ + delta_ * t : lerp(start_, end_, t)) + Vec2(0, lift);
     target_->setPosition(lastSet_);
 }
 

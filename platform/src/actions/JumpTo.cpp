@@ -10,9 +10,10 @@ JumpTo* JumpTo::create(float duration, Vec2 end, float height, int jumps) {
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
-    delta_ = end_ - start_;
+    delta_ = destination_ - start_;
+    end_ = destination_;
 }
 
-JumpTo* JumpTo::clone() const { return create(duration_, end_, height_, jumps_); }
+JumpTo* JumpTo::clone() const { return create(duration_, destination_, height_, jumps_); }
 
 } // namespace platform

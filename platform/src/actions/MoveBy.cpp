@@ -1,6 +1,7 @@
 #include "platform/actions/MoveBy.h"
 
 #include "Autoreleased.h"
+#include "Lerp.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -11,13 +12,14 @@ void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->position();
     lastSet_ = start_;
+    end_ = start_ + delta_;
 }
 
 void MoveBy::update(float t) {
     if (!target_) return;
     // Whatever moved the node since our last step shifts our line by as much.
     if (addsUp_) start_ += target_->position() - lastSet_;
-    lastSet_ = start_ + delta_ * t;
+    lastSet_ = addsUp_ ? start_ + delta_ * t : lerp(start_, end_, t);
     target_->setPosition(lastSet_);
 }
 

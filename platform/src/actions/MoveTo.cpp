@@ -9,9 +9,10 @@ MoveTo* MoveTo::create(float duration, Vec2 end) { return autoreleased(new MoveT
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
-    delta_ = end_ - start_;
+    delta_ = destination_ - start_;
+    end_ = destination_;
 }
 
-MoveTo* MoveTo::clone() const { return create(duration_, end_); }
+MoveTo* MoveTo::clone() const { return create(duration_, destination_); }
 
 } // namespace platform

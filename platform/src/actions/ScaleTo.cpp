@@ -1,6 +1,7 @@
 #include "platform/actions/ScaleTo.h"
 
 #include "Autoreleased.h"
+#include "Lerp.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -19,8 +20,8 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float t) {
     if (!target_) return;
-    target_->setScaleX(startX_ + (endX_ - startX_) * t);
-    target_->setScaleY(startY_ + (endY_ - startY_) * t);
+    target_->setScaleX(lerp(startX_, endX_, t));
+    target_->setScaleY(lerp(startY_, endY_, t));
 }
 
 ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }

@@ -23,6 +23,7 @@ protected:
     bool addsUp_ = true;   // false for BezierTo
     Vec2 start_;
     Vec2 lastSet_;
+    Vec2 end_;  // where the curve ends when it does not add up
 };
 
 } // namespace platform

@@ -27,6 +27,7 @@ protected:
     bool addsUp_ = true;  // false for JumpTo
     Vec2 start_;
     Vec2 lastSet_;
+    Vec2 end_;  // where the last hop lands when the jump does not add up
 };
 
 } // namespace platform

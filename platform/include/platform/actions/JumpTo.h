@@ -16,11 +16,11 @@ public:
 
 protected:
     JumpTo(float duration, Vec2 end, float height, int jumps)
-        : JumpBy(duration, Vec2(), height, jumps), end_(end) {
+        : JumpBy(duration, Vec2(), height, jumps), destination_(end) {
         addsUp_ = false;
     }
 
-    Vec2 end_;
+    Vec2 destination_;
 };
 
 } // namespace platform

@@ -27,6 +27,7 @@ protected:
     Vec2 delta_;
     Vec2 start_;
     Vec2 lastSet_;  // the position this action set last
+    Vec2 end_;      // where the last step puts a move that does not add up
 };
 
 } // namespace platform

@@ -16,9 +16,9 @@ public:
     MoveTo* reverse() const override { return nullptr; }
 
 protected:
-    MoveTo(float duration, Vec2 end) : MoveBy(duration, Vec2()), end_(end) { addsUp_ = false; }
+    MoveTo(float duration, Vec2 end) : MoveBy(duration, Vec2()), destination_(end) { addsUp_ = false; }
 
-    Vec2 end_;
+    Vec2 destination_;
 };
 
 } // namespace platform
