@@ -27,13 +27,19 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
+void Repeat::followTimeBothWays() {
+    if (auto* interval = dynamic_cast<ActionInterval*>(inner_.get())) interval->followTimeBothWays();
+}
+
 void Repeat::update(float t) {
     if (!target_ || times_ == 0) return;
     unsigned run = runId_;
     const float length = inner_->duration();
     const float now = t * duration_;
     while (completed_ < times_) {
-        bool runEnds = t >= 1 || hasReached(now, length * static_cast<float>(completed_ + 1));
+        // The last run ends only at the very end: an ease may carry the time past it and back.
+        const bool last = completed_ + 1 == times_;
+        bool runEnds = t == 1 || (!last && hasReached(now, length * static_cast<float>(completed_ + 1)));
         if (!runEnds) break;
         inner_->update(1);
         if (runId_ != run) return;

@@ -1,5 +1,7 @@
 #include "platform/actions/Sequence.h"
 
+#include <algorithm>
+
 #include "Autoreleased.h"
 #include "platform/base/Log.h"
 
@@ -40,9 +42,22 @@ void Sequence::startWithTarget(Node* target) {
     current_ = 0;
     currentStarted_ = false;
     inEndlessChild_ = false;
+    startedCount_ = 0;
+    at_ = 0;
+}
+
+void Sequence::followTimeBothWays() {
+    bothWays_ = true;
+    for (auto& child : children_)
+        if (auto* interval = dynamic_cast<ActionInterval*>(child.get())) interval->followTimeBothWays();
 }
 
 void Sequence::stop() {
+    if (bothWays_ && target_) {
+        for (std::size_t i = 0; i < startedCount_; ++i)
+            if (children_[i]->duration() > 0) children_[i]->stop();
+        startedCount_ = 0;
+    }
     if (currentStarted_ && current_ < children_.size()) children_[current_]->stop();
     currentStarted_ = false;
     inEndlessChild_ = false;
@@ -90,6 +105,10 @@ bool Sequence::finishChildrenBefore(float now, bool atEnd) {
 
 void Sequence::update(float t) {
     if (!target_ || inEndlessChild_) return;
+    if (bothWays_ && !isEndless()) {
+        updateBothWays(t);
+        return;
+    }
     float now = t * duration_;
     if (!finishChildrenBefore(now, t >= 1)) return;
     if (current_ >= children_.size()) return;
@@ -98,6 +117,52 @@ void Sequence::update(float t) {
     // A zero-length child that is not due yet (an ease can hold the time below 0) waits.
     if (current_ == endlessIndex_ || child->duration() <= 0) return;
     child->update((now - starts_[current_]) / child->duration());
+}
+
+std::size_t Sequence::timedChildAt(float now) const {
+    std::size_t found = children_.size();
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i]->duration() <= 0) continue;
+        if (found != children_.size() && starts_[i] > now) break;
+        found = i;
+    }
+    return found == children_.size() ? children_.size() - 1 : found;
+}
+
+void Sequence::updateBothWays(float t) {
+    if (children_.empty()) return;
+    const unsigned run = runId_;
+    const float now = t * duration_;
+    const std::size_t due = t == 1 ? children_.size() - 1 : timedChildAt(now);
+    const std::size_t startedBefore = startedCount_;
+    // Children reached for the first time start in order; those passed on the way end, instant
+    // ones fire (and are done with).
+    while (startedCount_ <= due) {
+        FiniteTimeAction* child = children_[startedCount_].get();
+        child->startWithTarget(target_);
+        if (runId_ != run) return;
+        const bool passed = startedCount_ < due || child->duration() <= 0;
+        ++startedCount_;
+        if (!passed) continue;
+        child->update(1);
+        if (runId_ != run) return;
+        if (child->duration() <= 0) child->stop();
+    }
+    // Back over children passed before: each returns to its start, the latest first.
+    for (std::size_t i = at_; i > due; --i) {
+        if (children_[i]->duration() <= 0) continue;
+        children_[i]->update(0);
+        if (runId_ != run) return;
+    }
+    // Forward over children started before: each to its end.
+    for (std::size_t i = at_; i < std::min(due, startedBefore); ++i) {
+        if (children_[i]->duration() <= 0) continue;
+        children_[i]->update(1);
+        if (runId_ != run) return;
+    }
+    at_ = due;
+    FiniteTimeAction* child = children_[due].get();
+    if (child->duration() > 0) child->update(t == 1 ? 1 : (now - starts_[due]) / child->duration());
 }
 
 Sequence* Sequence::clone() const {

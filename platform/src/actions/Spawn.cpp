@@ -67,6 +67,12 @@ void Spawn::step(float dt) {
     }
 }
 
+void Spawn::followTimeBothWays() {
+    bothWays_ = true;
+    for (auto& child : children_)
+        if (auto* interval = dynamic_cast<ActionInterval*>(child.get())) interval->followTimeBothWays();
+}
+
 void Spawn::update(float t) {
     if (!target_) return;
     unsigned run = runId_;
@@ -75,7 +81,11 @@ void Spawn::update(float t) {
         FiniteTimeAction* child = children_[i].get();
         if (finished_[i] || endless_[i]) continue;
         float length = child->duration();
-        if (t >= 1 || hasReached(now, length)) {
+        if (bothWays_ && length > 0 && t != 1) {
+            // The longest child takes the eased time as it is; a shorter one holds its end.
+            child->update(length >= duration_ ? t : std::min(now / length, 1.0f));
+            if (runId_ != run) return;
+        } else if (t >= 1 || hasReached(now, length)) {
             child->update(1);
             if (runId_ != run) return;
             child->stop();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ActionTestSupport.h"
+#include "platform/actions/CallFunc.h"
 #include "platform/actions/EaseBackIn.h"
 #include "platform/actions/EaseBackInOut.h"
 #include "platform/actions/EaseBackOut.h"
@@ -27,6 +28,9 @@
 #include "platform/actions/EaseSineOut.h"
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/MoveTo.h"
+#include "platform/actions/Repeat.h"
+#include "platform/actions/Sequence.h"
+#include "platform/actions/Spawn.h"
 
 using namespace platform;
 using actions_test::ActionsTest;
@@ -229,4 +233,73 @@ TEST_F(EaseActionTest, ReverseOfAnEaseUndoesTheMove) {
     EXPECT_EQ(node->position(), Vec2(0, 0));
     EXPECT_EQ(EaseSineIn::create(MoveTo::create(1, Vec2()))->reverse(), nullptr);
     EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
+}
+
+// An ease around a composite reshapes the composite's time, which then runs back and forth (and
+// beyond its ends) as the curve does; the children follow it. Each composite below moves a node
+// along the same line as one plain move, so the two eased nodes must keep together frame by frame.
+TEST_F(EaseActionTest, AnEasedCompositeFollowsTheCurveBackAndForthLikeOneMove) {
+    using Make = std::function<ActionInterval*()>;
+    struct Composite {
+        const char* name;
+        Make make;
+    };
+    auto tenths = [] {
+        std::vector<FiniteTimeAction*> steps;
+        for (int i = 0; i < 10; ++i) steps.push_back(MoveBy::create(0.1f, Vec2(10, 0)));
+        return Sequence::create(steps);
+    };
+    const std::vector<Composite> composites = {
+        {"SequenceOfTwo", [] { return Sequence::create({MoveBy::create(0.5f, Vec2(50, 0)), MoveBy::create(0.5f, Vec2(50, 0))}); }},
+        {"SequenceOfTen", tenths},
+        {"Repeat", [] { return Repeat::create(MoveBy::create(0.25f, Vec2(25, 0)), 4); }},
+        {"Spawn", [] { return Spawn::create({MoveBy::create(1, Vec2(100, 0)), MoveBy::create(0.4f, Vec2(0, 40))}); }},
+        {"Nested", [] { return Sequence::create({Repeat::create(MoveBy::create(0.25f, Vec2(25, 0)), 2),
+                                                 Spawn::create({MoveBy::create(0.5f, Vec2(50, 0))})}); }},
+    };
+    struct Curve {
+        const char* name;
+        std::function<ActionInterval*(ActionInterval*)> wrap;
+    };
+    const std::vector<Curve> curves = {
+        {"ElasticOut", [](ActionInterval* a) { return EaseElasticOut::create(a); }},
+        {"ElasticInOut", [](ActionInterval* a) { return EaseElasticInOut::create(a); }},
+        {"BackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }},
+        {"BackInOut", [](ActionInterval* a) { return EaseBackInOut::create(a); }},
+        {"BounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }},
+    };
+    for (const Composite& composite : composites) {
+        for (const Curve& curve : curves) {
+            SCOPED_TRACE(std::string(composite.name) + " eased " + curve.name);
+            auto eased = makeNode();
+            auto plain = makeNode();
+            run(curve.wrap(composite.make()), eased.get());
+            run(curve.wrap(MoveBy::create(1, Vec2(100, 0))), plain.get());
+            float worst = 0;
+            int worstFrame = 0;
+            for (int frame = 1; frame <= 60; ++frame) {
+                manager().update(kFrame);
+                const float apart = std::abs(eased->position().x - plain->position().x);
+                if (apart > worst) {
+                    worst = apart;
+                    worstFrame = frame;
+                }
+            }
+            EXPECT_LT(worst, 0.01f) << "frame " << worstFrame;
+            EXPECT_EQ(eased->position().x, 100);
+            EXPECT_EQ(running(eased.get()), 0u);
+        }
+    }
+}
+
+TEST_F(EaseActionTest, AnEasedSequenceCallsItsLastStepAtTheEndNotAtTheFirstOvershoot) {
+    int calls = 0;
+    int calledInFrame = 0;
+    run(EaseElasticOut::create(Sequence::create({MoveBy::create(1, Vec2(100, 0)), CallFunc::create([&] { ++calls; })})));
+    for (int frame = 1; frame <= 61; ++frame) {
+        manager().update(kFrame);
+        if (calls == 1 && calledInFrame == 0) calledInFrame = frame;
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calledInFrame, 60);
 }

@@ -14,11 +14,14 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void followTimeBothWays() override { inner_->followTimeBothWays(); }
     ActionEase* clone() const override = 0;
     ActionEase* reverse() const override = 0;
 
 protected:
-    explicit ActionEase(ActionInterval* action) : ActionInterval(action->duration()), inner_(action) {}
+    explicit ActionEase(ActionInterval* action) : ActionInterval(action->duration()), inner_(action) {
+        inner_->followTimeBothWays();
+    }
     // The eased progress for progress t.
     virtual float ease(float t) const = 0;
     // The inner action's reverse, or nullptr.

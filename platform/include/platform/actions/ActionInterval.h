@@ -28,6 +28,11 @@ public:
     // hands such a child the frame time by step() instead of by update().
     virtual bool isEndless() const { return false; }
 
+    // Called by an ease that wraps the action: from then on the progress handed to update() may go
+    // back as well as forth, and beyond [0, 1], until it is exactly 1 at the end. Composites then
+    // keep their children started until they stop, so the children can follow the time both ways.
+    virtual void followTimeBothWays() {}
+
     // Tolerance of hasReached, relative to the end time (absolute below one second).
     static constexpr double kTimeTolerance = 1e-5;
     // Whether time `now` has reached time `end`, allowing for the rounding of summed frame times.

@@ -16,6 +16,11 @@ namespace platform {
 // An endless child (RepeatForever) is allowed as the last one that matters: once reached it runs
 // by frame time for ever, children after it never run, and the sequence never finishes.
 //
+// Under an ease the time may run back and forth (followTimeBothWays): the children follow it, each
+// started once, when the time first reaches it, and stopped when the sequence stops; an instant
+// child fires once, when the time first passes it, and the children after the last timed one only
+// at the very end, not at an overshoot.
+//
 // When a call-back inside the sequence stops the sequence (for example by stopping every action of
 // its node or removing the node), nothing after that call-back runs.
 class Sequence : public ActionInterval {
@@ -31,6 +36,7 @@ public:
     void update(float t) override;
     bool isDone() const override;
     bool isEndless() const override { return endlessIndex_ < children_.size(); }
+    void followTimeBothWays() override;
     Sequence* clone() const override;
     // The reversed children in the opposite order; nullptr when one of them has no reverse.
     Sequence* reverse() const override;
@@ -45,6 +51,9 @@ private:
     // stopped from a child's call-back meanwhile.
     bool finishChildrenBefore(float now, bool atEnd);
     bool startCurrentChild();
+    void updateBothWays(float t);
+    // The timed child whose span holds local time now (the first or last timed one outside them).
+    std::size_t timedChildAt(float now) const;
 
     std::vector<RefPtr<FiniteTimeAction>> children_;
     std::vector<float> starts_;       // start time of each child within the sequence
@@ -52,6 +61,9 @@ private:
     std::size_t current_ = 0;         // first child not yet finished
     bool currentStarted_ = false;
     bool inEndlessChild_ = false;
+    bool bothWays_ = false;
+    std::size_t startedCount_ = 0;    // both ways: children started in this run, in order
+    std::size_t at_ = 0;              // both ways: the child updated last
 };
 
 } // namespace platform

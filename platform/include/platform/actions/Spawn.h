@@ -11,6 +11,10 @@ namespace platform {
 // Runs its actions together, all started at once; it lasts as long as the longest one and the
 // shorter ones simply stay finished. An endless child keeps the spawn running for ever (it runs by
 // frame time).
+//
+// Under an ease the time may run back and forth (followTimeBothWays): no child is stopped before
+// the spawn is, a shorter one holds its end while the time is past it and follows when it comes
+// back, and instant children fire once, in the first step.
 class Spawn : public ActionInterval {
 public:
     // nullptr entries are skipped. An empty list gives a spawn that does nothing.
@@ -24,6 +28,7 @@ public:
     void update(float t) override;
     bool isDone() const override;
     bool isEndless() const override { return hasEndless_; }
+    void followTimeBothWays() override;
     Spawn* clone() const override;
     Spawn* reverse() const override;
 
@@ -38,6 +43,7 @@ private:
     std::vector<char> finished_;
     std::vector<char> endless_;
     bool hasEndless_ = false;
+    bool bothWays_ = false;
 };
 
 } // namespace platform
