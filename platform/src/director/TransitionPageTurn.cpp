@@ -27,7 +27,7 @@ void TransitionPageTurn::drawTransition(Renderer& renderer, float t) {
     const Vec2 corners[4] = {{fold + lean, window.minY()}, {fold + lean - turnedWidth, window.minY()},
                              {fold - lean - turnedWidth, window.maxY()}, {fold - lean, window.maxY()}};
     drawCanvasQuad(renderer, page, source, corners);
-    const Vec2 shade[4] = {corners[1], corners[0], corners[3], corners[2]};
+    const Vec2 shade[4] = {shown(corners[1]), shown(corners[0]), shown(corners[3]), shown(corners[2])};
     const Vertex shadow[4] = {{shade[0], {0, 0, 0, 110}, {}}, {shade[1], {0, 0, 0, 60}, {}},
                               {shade[2], {0, 0, 0, 60}, {}}, {shade[3], {0, 0, 0, 110}, {}}};
     renderer.drawQuad(nullptr, shadow, BlendMode::Normal);

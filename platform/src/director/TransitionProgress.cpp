@@ -12,17 +12,17 @@ TransitionProgress::Wipe TransitionProgress::wipeAt(float) const {
 void TransitionProgress::drawTransition(Renderer& renderer, float t) {
     const Wipe wipe = wipeAt(t);
     Scene* behind = wipe.newSceneOnTop ? outScene() : inScene();
-    Scene* shown = wipe.newSceneOnTop ? inScene() : outScene();
+    Scene* front = wipe.newSceneOnTop ? inScene() : outScene();
     drawScene(renderer, behind);
     if (wipe.figure == Figure::Whole) {
-        if (wipe.fraction > 0) drawScene(renderer, shown);
+        if (wipe.fraction > 0) drawScene(renderer, front);
         return;
     }
-    Canvas* picture = capture(renderer, shown);
+    Canvas* picture = capture(renderer, front);
     const Rect window = windowRect();
     auto vertexAt = [&](Vec2 fraction) {
         Vec2 p{window.minX() + fraction.x * window.size.width, window.minY() + fraction.y * window.size.height};
-        return Vertex{p, {255, 255, 255, 255}, renderer.canvasCoordinate(p)};
+        return Vertex{shown(p), {255, 255, 255, 255}, renderer.canvasCoordinate(p)};
     };
     if (wipe.figure == Figure::Bar) {
         Rect covered = ProgressGeometry::bar(wipe.midpoint, wipe.changeRate, wipe.fraction);

@@ -88,7 +88,8 @@ void TransitionScene::finish() {
     Director::shared().replaceScene(in_.get());
 }
 
-void TransitionScene::draw(Renderer& renderer, const AffineTransform&) {
+void TransitionScene::draw(Renderer& renderer, const AffineTransform& toWorld) {
+    frame_ = toWorld;
     drawTransition(renderer, progress());
 }
 
@@ -99,33 +100,33 @@ Rect TransitionScene::windowRect() const {
     return {0, 0, win.width, win.height};
 }
 
-void TransitionScene::drawScene(Renderer& renderer, Scene* scene, const AffineTransform& effect) {
-    if (scene) scene->visit(renderer, effect);
+void TransitionScene::drawScene(Renderer& renderer, Scene* scene, const AffineTransform& effect) const {
+    if (scene) scene->visit(renderer, frame_.concat(effect));
 }
 
 Canvas* TransitionScene::capture(Renderer& renderer, Scene* scene) {
     Canvas* canvas = renderer.beginCanvas({0, 0, 0, 255});
-    drawScene(renderer, scene);
+    if (scene) scene->visit(renderer, AffineTransform());
     renderer.endCanvas();
     return canvas;
 }
 
 void TransitionScene::drawCanvasQuad(Renderer& renderer, Canvas* canvas, const Rect& source,
-                                     const Vec2 (&corners)[4], std::uint8_t opacity) {
+                                     const Vec2 (&corners)[4], std::uint8_t opacity) const {
     if (opacity == 0) return;
     const Color4B color{255, 255, 255, opacity};
     const Vertex quad[4] = {
-        {corners[0], color, renderer.canvasCoordinate({source.minX(), source.minY()})},
-        {corners[1], color, renderer.canvasCoordinate({source.maxX(), source.minY()})},
-        {corners[2], color, renderer.canvasCoordinate({source.maxX(), source.maxY()})},
-        {corners[3], color, renderer.canvasCoordinate({source.minX(), source.maxY()})},
+        {shown(corners[0]), color, renderer.canvasCoordinate({source.minX(), source.minY()})},
+        {shown(corners[1]), color, renderer.canvasCoordinate({source.maxX(), source.minY()})},
+        {shown(corners[2]), color, renderer.canvasCoordinate({source.maxX(), source.maxY()})},
+        {shown(corners[3]), color, renderer.canvasCoordinate({source.minX(), source.maxY()})},
     };
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     renderer.drawCanvasTriangles(canvas, quad, 4, kIndices, 6, BlendMode::Normal);
 }
 
 void TransitionScene::drawCanvasTurned(Renderer& renderer, Canvas* canvas, const Rect& region, float degrees,
-                                       bool aboutVertical, float scale) {
+                                       bool aboutVertical, float scale) const {
     const float radians = degrees * 3.14159265f / 180.0f;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
@@ -140,7 +141,7 @@ void TransitionScene::drawCanvasTurned(Renderer& renderer, Canvas* canvas, const
         float turned = along * cosine;
         float factor = eye / std::max(eye - z, eye * 0.05f);
         Vec2 flat = aboutVertical ? Vec2(turned, offset.y) : Vec2(offset.x, turned);
-        return centre + flat * factor;
+        return shown(centre + flat * factor);
     };
     // A grid rather than strips: the picture is mapped per triangle, and small cells keep the
     // perspective's seams out of sight.
@@ -177,7 +178,7 @@ AffineTransform TransitionScene::aboutPoint(Vec2 centre, float scale, float degr
 }
 
 void TransitionScene::fillWindow(Renderer& renderer, Color4B color) const {
-    renderer.fillRect(AffineTransform(), windowRect(), color);
+    renderer.fillRect(frame_, windowRect(), color);
 }
 
 } // namespace platform

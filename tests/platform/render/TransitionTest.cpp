@@ -32,6 +32,11 @@ protected:
         director.mainLoop(1.0f / 60);
     }
 
+    void runOldScene() {
+        Director::shared().replaceScene(colourScene(kRed));
+        Director::shared().mainLoop(1.0f / 60);
+    }
+
     // Starts the kind into a green scene and shows it frozen at the progress.
     TransitionScene* startFrozen(int kind, float progress) {
         TransitionScene* transition = TransitionKinds::create(kind, 1.0f, colourScene(kGreen));
@@ -116,6 +121,44 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(TransitionKinds::name(info.param.kind)) + "_" +
                std::to_string(static_cast<int>(info.param.progress * 1000));
     });
+
+// A banner squeezes every scene shown to the lower part of the window (scale Y and a bottom
+// anchor); a transition shown meanwhile carries the squeeze itself, and its effect must show
+// squeezed alike: what the full-height effect shows at (x, y) appears at (x, 0.91 y), and the band
+// above stays empty, in every kind.
+TEST_F(TransitionTest, EveryKindShowsItsEffectSqueezedWithTheTransition) {
+    constexpr float kSqueeze = 0.91f;
+    for (int kind = 0; kind < TransitionKinds::kCount; ++kind) {
+        SCOPED_TRACE(TransitionKinds::name(kind));
+        runOldScene();
+        ASSERT_NE(startFrozen(kind, 0.5f), nullptr);
+        std::vector<std::pair<Vec2, char>> full;
+        for (float y = 20; y < 320; y += 40) {
+            for (float x = 20; x < 480; x += 40) {
+                const char who = whoIsAt({x, y});
+                // Only points well inside one area: the squeeze moves edges by a pixel or so.
+                bool plain = true;
+                for (Vec2 d : {Vec2(-4, 0), Vec2(4, 0), Vec2(0, -4), Vec2(0, 4)})
+                    plain = plain && whoIsAt({x + d.x, y + d.y}) == who;
+                if (plain) full.emplace_back(Vec2(x, y), who);
+            }
+        }
+        runOldScene();
+        TransitionScene* squeezed = startFrozen(kind, 0.5f);
+        ASSERT_NE(squeezed, nullptr);
+        squeezed->setAnchorPoint({0.5f, 0});
+        squeezed->setScaleY(kSqueeze);
+        draw(squeezed);
+        int moved = 0;
+        for (auto [point, who] : full) moved += whoIsAt({point.x, point.y * kSqueeze}) != who;
+        EXPECT_EQ(moved, 0) << "of " << full.size() << " points";
+        // Nothing of the effect shows above the squeeze, unless it moves a scene up out of the
+        // window (move in from the top, slides from the bottom and top, split columns).
+        const bool movesUpAndOut = kind == 13 || kind == 24 || kind == 27 || kind == 28;
+        for (float x = 10; x < 480 && !movesUpAndOut; x += 40)
+            EXPECT_EQ(whoIsAt({x, 310}), 'k') << "above the squeeze at x " << x;
+    }
+}
 
 TEST_F(TransitionTest, CrossFadeMixesTheTwoScenes) {
     startFrozen(0, 0.5f);

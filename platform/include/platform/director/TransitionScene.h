@@ -17,8 +17,11 @@ class Renderer;
 // timers go on), touches are off (the director's rule for transitions), and each frame shows an
 // effect of the progress t = elapsed / duration in [0, 1]. The two scenes are held, not children.
 //
-// Subclasses draw the effect in drawTransition; the helpers below capture a scene into a canvas and
-// show parts of a canvas anywhere.
+// Subclasses draw the effect in drawTransition, in window points; the helpers below capture a scene
+// into a canvas and show parts of a canvas anywhere. Everything they draw then goes through the
+// transition's own transform, like any scene's: a transition squeezed to the part of the window left
+// by a banner (scale Y and anchor, as every scene shown gets them) shows its effect squeezed alike,
+// so nothing jumps when it hands over to its new scene.
 class TransitionScene : public Scene {
 public:
     ~TransitionScene() override;
@@ -65,17 +68,20 @@ protected:
     // The design area (0, 0, window width, window height) in points.
     Rect windowRect() const;
     // Draws the scene as it is, moved by the effect transform (nothing for a null scene).
-    static void drawScene(Renderer& renderer, Scene* scene, const AffineTransform& effect = AffineTransform());
-    // The scene drawn into a canvas cleared to opaque black (what the frame shows behind it).
+    void drawScene(Renderer& renderer, Scene* scene, const AffineTransform& effect = AffineTransform()) const;
+    // The scene drawn into a canvas cleared to opaque black (what the frame shows behind it), in
+    // window points.
     static Canvas* capture(Renderer& renderer, Scene* scene);
-    // Shows the part of the canvas under `source` (world points) on the quad of `corners` (world points:
-    // bottom-left, bottom-right, top-right, top-left) at the opacity.
-    static void drawCanvasQuad(Renderer& renderer, Canvas* canvas, const Rect& source, const Vec2 (&corners)[4],
-                               std::uint8_t opacity = 255);
+    // Shows the part of the canvas under `source` (window points) on the quad of `corners` (window
+    // points: bottom-left, bottom-right, top-right, top-left) at the opacity.
+    void drawCanvasQuad(Renderer& renderer, Canvas* canvas, const Rect& source, const Vec2 (&corners)[4],
+                        std::uint8_t opacity = 255) const;
     // Shows a canvas region turned about an axis in 3D and seen in perspective: angle in degrees about
     // the vertical axis (aboutVertical) or the horizontal one, through the region's centre, scaled.
-    static void drawCanvasTurned(Renderer& renderer, Canvas* canvas, const Rect& region, float degrees,
-                                 bool aboutVertical, float scale = 1);
+    void drawCanvasTurned(Renderer& renderer, Canvas* canvas, const Rect& region, float degrees,
+                          bool aboutVertical, float scale = 1) const;
+    // Where a window point of the effect is shown: through the transition's own transform.
+    Vec2 shown(Vec2 windowPoint) const { return frame_.apply(windowPoint); }
     // A full-window rectangle of one colour.
     void fillWindow(Renderer& renderer, Color4B color) const;
     // Scale and clockwise turn about a point, then a move: the transform a scene is drawn through.
@@ -87,6 +93,7 @@ protected:
 private:
     void finish();
 
+    AffineTransform frame_;  // the transition's node-to-world transform in the draw under way
     RefPtr<Scene> in_;
     RefPtr<Scene> out_;
     float duration_ = 0;
