@@ -12,13 +12,14 @@ class TiqButtonImage : public TiqVisualOps<platform::MenuItemImage> {
 public:
     // Shows the normal picture, and the selected one while a finger is on it; no call-back.
     static TiqButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile);
-    // On a tap (finger lifted inside the item) target's call-back runs with the item as argument.
+    // On a tap (finger lifted inside the item) target's call-back runs with the item as argument. A
+    // member of another class than the target's sets no call-back; the item does not own its target.
     static TiqButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile,
                                     platform::Ref* target, platform::SelectorMenu callback);
     template <class M>
     static TiqButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile,
                                     platform::Ref* target, void (M::*callback)(platform::Ref*)) {
-        return imageAdd(normalFile, selectedFile, target, platform::menuSelector(callback));
+        return imageAdd(normalFile, selectedFile, target, platform::menuSelectorFor(target, callback));
     }
     // With a picture for the disabled state; null when the item cannot be built.
     static TiqButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile,
@@ -30,7 +31,7 @@ public:
     static TiqButtonImage* imageAdd(const std::string& normalFile, const std::string& selectedFile,
                                     const std::string& disabledFile, platform::Ref* target,
                                     void (M::*callback)(platform::Ref*)) {
-        return imageAdd(normalFile, selectedFile, disabledFile, target, platform::menuSelector(callback));
+        return imageAdd(normalFile, selectedFile, disabledFile, target, platform::menuSelectorFor(target, callback));
     }
 
     // Replace the normal / selected picture by a new sprite made from the file.

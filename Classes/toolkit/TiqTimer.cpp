@@ -54,9 +54,3 @@ void TiqTimer::TiqUnscheduleUpdate(platform::Node* node) {
 void TiqTimer::TiqUpdate(platform::Node* node, float dt) {
     if (hasNode(node, "TiqUpdate")) node->update(dt);
 }
-
-void TiqTimer::reportWrongTarget(platform::Node* node) {
-    platform::Log::error(
-        node ? "TiqSchedule: the selector belongs to another class than the node, not scheduled"
-             : "TiqSchedule: no node (null), nothing done");
-}

@@ -7,6 +7,8 @@
 
 // Timers in the toolkit's words: forwards to the node's scheduler. A selector is a method of the node
 // taking the elapsed seconds; the template forms take it as `&Game::fun_tick`.
+// A selector of another class than the node's is refused (logged), the platform's check for every
+// call-back (platform/base/Selectors.h).
 // Scheduling a selector already scheduled on the node adds no second timer: the existing one takes the
 // new interval and keeps its repeat count and pending delay.
 class TiqTimer {
@@ -25,20 +27,20 @@ public:
 
     template <class M>
     static void TiqSchedule(platform::Node* node, void (M::*selector)(float)) {
-        if (isNodeOf<M>(node)) TiqSchedule(node, platform::timerSelector(selector));
+        if (auto checked = platform::timerSelectorFor(node, selector)) TiqSchedule(node, checked);
     }
     template <class M>
     static void TiqSchedule(platform::Node* node, void (M::*selector)(float), float interval) {
-        if (isNodeOf<M>(node)) TiqSchedule(node, platform::timerSelector(selector), interval);
+        if (auto checked = platform::timerSelectorFor(node, selector)) TiqSchedule(node, checked, interval);
     }
     template <class M>
     static void TiqSchedule(platform::Node* node, void (M::*selector)(float), float interval, unsigned repeat,
                             float delay) {
-        if (isNodeOf<M>(node)) TiqSchedule(node, platform::timerSelector(selector), interval, repeat, delay);
+        if (auto checked = platform::timerSelectorFor(node, selector)) TiqSchedule(node, checked, interval, repeat, delay);
     }
     template <class M>
     static void TiqScheduleOnce(platform::Node* node, void (M::*selector)(float), float delay) {
-        if (isNodeOf<M>(node)) TiqScheduleOnce(node, platform::timerSelector(selector), delay);
+        if (auto checked = platform::timerSelectorFor(node, selector)) TiqScheduleOnce(node, checked, delay);
     }
     template <class M>
     static void TiqUnschedule(platform::Node* node, void (M::*selector)(float)) {
@@ -54,14 +56,4 @@ public:
     static void TiqUnscheduleUpdate(platform::Node* node);
     // Calls the node's per-frame step once, directly.
     static void TiqUpdate(platform::Node* node, float dt);
-
-private:
-    // A selector of class M may only run on a node of class M; anything else is logged and refused.
-    template <class M>
-    static bool isNodeOf(platform::Node* node) {
-        if (dynamic_cast<M*>(node) != nullptr) return true;
-        reportWrongTarget(node);
-        return false;
-    }
-    static void reportWrongTarget(platform::Node* node);
 };

@@ -323,3 +323,14 @@ TEST_F(ActionHelpers, EntryKindsOutsideTheTableLeaveTheNodeAlone) {
 }
 
 }  // namespace
+
+TEST_F(ActionHelpers, ACallBackOfAnotherClassThanItsTargetIsRefused) {
+    LogCapture log;
+    platform::Node* plain = platform::Node::create();
+    layer_->addChild(plain);
+    EXPECT_EQ(TiqCallFunc::create(plain, &Recorder::first), nullptr);
+    EXPECT_EQ(TiqCallFuncN::create(plain, &NodeCallbacks::withNode), nullptr);
+    int data = 1;
+    EXPECT_EQ(TiqCallFuncND::create(plain, &NodeCallbacks::withData, &data), nullptr);
+    EXPECT_TRUE(log.contains("another class"));
+}

@@ -1,6 +1,7 @@
 #include "platform/actions/CallFuncN.h"
 
 #include "Autoreleased.h"
+#include "platform/base/RefPtr.h"
 
 namespace platform {
 
@@ -17,14 +18,17 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
 void CallFuncN::update(float) {
     if (!target_) return;
     if (selector_) {
-        (selectorTarget_.get()->*selector_)(target_);
+        // A target freed meanwhile is not called; one that frees itself in the call lives until
+        // the call returns.
+        RefPtr<Ref> held(selectorTarget_.get());
+        if (held) (held.get()->*selector_)(target_);
     } else {
         function_(target_);
     }
 }
 
 CallFuncN* CallFuncN::clone() const {
-    return selector_ ? create(selectorTarget_.get(), selector_) : create(function_);
+    return selector_ ? autoreleased(new CallFuncN(selectorTarget_.get(), selector_)) : create(function_);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/actions/CallFuncND.h"
 
 #include "Autoreleased.h"
+#include "platform/base/RefPtr.h"
 
 namespace platform {
 
@@ -17,14 +18,17 @@ CallFuncND* CallFuncND::create(std::function<void(Node*, void*)> function, void*
 void CallFuncND::update(float) {
     if (!target_) return;
     if (selector_) {
-        (selectorTarget_.get()->*selector_)(target_, data_);
+        // A target freed meanwhile is not called; one that frees itself in the call lives until
+        // the call returns.
+        RefPtr<Ref> held(selectorTarget_.get());
+        if (held) (held.get()->*selector_)(target_, data_);
     } else {
         function_(target_, data_);
     }
 }
 
 CallFuncND* CallFuncND::clone() const {
-    return selector_ ? create(selectorTarget_.get(), selector_, data_) : create(function_, data_);
+    return selector_ ? autoreleased(new CallFuncND(selectorTarget_.get(), selector_, data_)) : create(function_, data_);
 }
 
 } // namespace platform

@@ -13,7 +13,20 @@ std::atomic<std::int64_t> liveObjects{0};
 
 Ref::Ref() { ++liveObjects; }
 
-Ref::~Ref() { --liveObjects; }
+Ref::~Ref() {
+    --liveObjects;
+    if (!liveness_) return;
+    if (liveness_->watchers == 0) {
+        delete liveness_;
+    } else {
+        liveness_->alive = false;
+    }
+}
+
+Ref::Liveness* Ref::liveness() {
+    if (!liveness_) liveness_ = new Liveness();
+    return liveness_;
+}
 
 void Ref::retain() {
     assert(referenceCount_ > 0 && "retain of a freed object");

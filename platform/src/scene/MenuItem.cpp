@@ -1,6 +1,7 @@
 #include "platform/scene/MenuItem.h"
 
 #include "platform/base/Create.h"
+#include "platform/base/RefPtr.h"
 
 namespace platform {
 
@@ -42,8 +43,9 @@ void MenuItem::activate() {
     if (callback_) {
         Callback callback = callback_;
         callback(this);
-    } else if (target_ && selector_) {
-        (target_->*selector_)(this);
+    } else if (selector_) {
+        RefPtr<Ref> target(target_.get());
+        if (target) (target.get()->*selector_)(this);
     }
     release();
 }

@@ -3,13 +3,14 @@
 #include <functional>
 
 #include "platform/actions/ActionInstant.h"
-#include "platform/base/RefPtr.h"
+#include "platform/base/WeakRef.h"
 #include "platform/base/Selectors.h"
 
 namespace platform {
 
-// Calls a member function of a target object (retained while the action lives) or a function, at
-// once. The call happens in the step in which the action runs, never after it was stopped.
+// Calls a member function of a target object or a function, at once. The call happens in the step
+// in which the action runs, never after it was stopped. The target is held the way every call-back
+// holder holds one (Selectors.h): not owned, and not called once it has been freed.
 class CallFunc : public ActionInstant {
 public:
     // nullptr when the target or the selector is missing.
@@ -25,7 +26,7 @@ protected:
     explicit CallFunc(std::function<void()> function) : function_(std::move(function)) {}
 
 private:
-    RefPtr<Ref> selectorTarget_;
+    WeakRef<Ref> selectorTarget_;
     SelectorCall selector_ = nullptr;
     std::function<void()> function_;
 };

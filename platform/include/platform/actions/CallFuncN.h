@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/actions/ActionInstant.h"
-#include "platform/base/RefPtr.h"
+#include "platform/base/WeakRef.h"
 #include "platform/base/Selectors.h"
 
 namespace platform {
@@ -24,7 +24,7 @@ protected:
     explicit CallFuncN(std::function<void(Node*)> function) : function_(std::move(function)) {}
 
 private:
-    RefPtr<Ref> selectorTarget_;
+    WeakRef<Ref> selectorTarget_;
     SelectorCallN selector_ = nullptr;
     std::function<void(Node*)> function_;
 };

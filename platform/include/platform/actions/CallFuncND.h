@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/actions/ActionInstant.h"
-#include "platform/base/RefPtr.h"
+#include "platform/base/WeakRef.h"
 #include "platform/base/Selectors.h"
 
 namespace platform {
@@ -27,7 +27,7 @@ protected:
     CallFuncND(std::function<void(Node*, void*)> function, void* data) : function_(std::move(function)), data_(data) {}
 
 private:
-    RefPtr<Ref> selectorTarget_;
+    WeakRef<Ref> selectorTarget_;
     SelectorCallND selector_ = nullptr;
     std::function<void(Node*, void*)> function_;
     void* data_ = nullptr;

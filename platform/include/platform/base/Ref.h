@@ -4,6 +4,9 @@
 
 namespace platform {
 
+template <class T>
+class WeakRef;
+
 // Base of every counted object (nodes, actions, textures, arrays...).
 // A new object holds one reference owned by whoever created it. Factories hand that reference to the
 // current autorelease pool, so an object nobody retains is freed when the pool drains at the end of
@@ -28,7 +31,17 @@ protected:
     Ref();
 
 private:
+    template <class T>
+    friend class WeakRef;
+    // Shared with the weak references to this object; made on the first one.
+    struct Liveness {
+        std::uint32_t watchers = 0;
+        bool alive = true;
+    };
+    Liveness* liveness();
+
     std::uint32_t referenceCount_ = 1;
+    Liveness* liveness_ = nullptr;
 };
 
 } // namespace platform

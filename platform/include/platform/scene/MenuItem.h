@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/base/Selectors.h"
+#include "platform/base/WeakRef.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -21,7 +22,8 @@ public:
 
     const char* kindName() const override { return "MenuItem"; }
 
-    // The target is not retained (it is the scene's layer, which outlives its items).
+    // The target is held the way every call-back holder holds one (Selectors.h): not owned (it is
+    // usually the layer that owns the item), and not called once it has been freed.
     void setTarget(Ref* target, SelectorMenu selector);
     void setCallback(Callback callback);
     bool hasCallback() const;
@@ -39,7 +41,7 @@ public:
     MenuItem() = default;
 
 private:
-    Ref* target_ = nullptr;
+    WeakRef<Ref> target_;
     SelectorMenu selector_ = nullptr;
     Callback callback_;
     bool selected_ = false;
