@@ -41,6 +41,7 @@ Stage::Stage(Options options) : options_(std::move(options)) {
 
 Stage::~Stage() {
     Director::shared().reset();
+    EventLog::shared().setKeeping(false);
     SettingsStore::shared().reset();
     AssetLocator::shared().reset();
     TextureCache::shared().removeAllTextures();
@@ -64,6 +65,7 @@ void Stage::createDataFolder() {
 void Stage::resetServices() {
     Director::shared().reset();
     EventLog::shared().clear();
+    EventLog::shared().setKeeping(true);
     EventLog::shared().setStream(nullptr);
     Random::seed(options_.seed);
     Log::resetOnceKeys();

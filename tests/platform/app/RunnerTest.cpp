@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Create.h"
+#include "platform/base/EventLog.h"
 #include "platform/director/Director.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Layer.h"
@@ -191,6 +192,20 @@ TEST_F(RunnerTest, UnwritableScreenshotIsAScriptError) {
     EXPECT_EQ(runWith({"--script", script}), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("shot.txt:1: cannot write the screenshot"),
               std::string::npos);
+}
+
+TEST_F(RunnerTest, ARunKeepsNoEventInMemoryWithOrWithoutAnEventLogFile) {
+    const std::string events = (root / "events.jsonl").string();
+    const std::string script = write("events.txt", "wait 0.5\nbackground\nforeground\nwait 0.5\n");
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{}, std::vector<std::string>{"--events", events}}) {
+        std::vector<std::string> args = {"--script", script};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ASSERT_EQ(runWith(args), 0);
+        EXPECT_TRUE(platform::EventLog::shared().events().empty())
+            << platform::EventLog::shared().events().size() << " events kept with " << extra.size() << " extra options";
+    }
+    EXPECT_FALSE(readEvents(events).empty()) << "the file still gets every event";
 }
 
 TEST_F(RunnerTest, MissingAssetFolderIsNamed) {

@@ -32,11 +32,11 @@ protected:
         engine().setPathResolver([](const std::string& file) {
             return file.find("missing") == std::string::npos ? "/sounds/" + file : std::string();
         });
-        EventLog::shared().clear();
+        EventLog::shared().setKeeping(true);
     }
     void TearDown() override {
         engine().reset();
-        EventLog::shared().clear();
+        EventLog::shared().setKeeping(false);
     }
 
     static AudioEngine& engine() { return AudioEngine::shared(); }

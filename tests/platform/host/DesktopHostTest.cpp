@@ -16,11 +16,11 @@ class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HostBridge::shared().reset();
-        EventLog::shared().clear();
+        EventLog::shared().setKeeping(true);
     }
     void TearDown() override {
         HostBridge::shared().reset();
-        EventLog::shared().clear();
+        EventLog::shared().setKeeping(false);
     }
 
     DesktopHost& install(DesktopHost::Settings settings) {

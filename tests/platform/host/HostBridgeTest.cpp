@@ -23,11 +23,11 @@ protected:
         auto recording = std::make_unique<RecordingHost>();
         host_ = recording.get();
         bridge().setHost(std::move(recording));
-        EventLog::shared().clear();
+        EventLog::shared().setKeeping(true);
     }
     void TearDown() override {
         bridge().reset();
-        EventLog::shared().clear();
+        EventLog::shared().setKeeping(false);
     }
 
     static HostBridge& bridge() { return HostBridge::shared(); }

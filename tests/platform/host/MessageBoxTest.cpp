@@ -8,7 +8,7 @@ using namespace platform;
 
 TEST(MessageBoxTest, WithoutAWindowItIsALogLineAndAnEvent) {
     LogCapture log;
-    EventLog::shared().clear();
+    EventLog::shared().setKeeping(true);
     MessageBox::setWindow(nullptr);
 
     MessageBox::show("AdColony ad Available", "AdColony ad Available");
@@ -18,5 +18,5 @@ TEST(MessageBoxTest, WithoutAWindowItIsALogLineAndAnEvent) {
     EXPECT_EQ(events[0]["title"], "AdColony ad Available");
     EXPECT_EQ(events[0]["text"], "AdColony ad Available");
     EXPECT_EQ(log.countContaining("AdColony ad Available"), 1u);
-    EventLog::shared().clear();
+    EventLog::shared().setKeeping(false);
 }

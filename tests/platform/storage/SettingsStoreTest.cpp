@@ -132,7 +132,7 @@ TEST_F(SettingsStoreTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
 
 TEST_F(SettingsStoreTest, SetsAndFlushesEmitEvents) {
     ASSERT_TRUE(store().open(folder_.path()));
-    EventLog::shared().clear();
+    EventLog::shared().setKeeping(true);
     store().setIntForKey("highscore_egg", 12);
     store().setBoolForKey("Ad_Gravity_Bottom", false);
     store().setFloatForKey("Scale_Ratio", 0.5f);
@@ -145,7 +145,7 @@ TEST_F(SettingsStoreTest, SetsAndFlushesEmitEvents) {
     EXPECT_EQ(stores[1]["value"], false);
     EXPECT_EQ(stores[2]["value"], 0.5);
     EXPECT_EQ(EventLog::shared().eventsOfType("flush").size(), 1u);
-    EventLog::shared().clear();
+    EventLog::shared().setKeeping(false);
 }
 
 TEST_F(SettingsStoreTest, ResetForgetsEverythingInMemory) {

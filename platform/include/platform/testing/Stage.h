@@ -15,8 +15,8 @@
 namespace platform::testing {
 
 // A headless stage for tests. Construction resets the director and the services it knows (scheduler,
-// actions, touch and Back-key handlers, event log, random seed, the settings store in a fresh
-// temporary folder), sets the frame size and the 480 x 320 no-border design resolution, and runs the
+// actions, touch and Back-key handlers, the event log, which it keeps in memory for events(), random
+// seed, the settings store in a fresh temporary folder), sets the frame size and the 480 x 320 no-border design resolution, and runs the
 // optional launch. Destruction resets the director again and removes the folder, so nothing leaks from
 // one test to the next.
 //
