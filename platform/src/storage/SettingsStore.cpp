@@ -1,6 +1,8 @@
 #include "platform/storage/SettingsStore.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +33,14 @@ nlohmann::json toJson(const std::variant<bool, int, float>& value) {
         if constexpr (std::is_same_v<decltype(v), float>) return static_cast<double>(v);
         else return v;
     }, value);
+}
+
+// Unsigned numbers are checked as unsigned: 18446744073709551615 compared as a signed one is -1.
+bool fitsAnInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    if (!value.is_number_integer()) return false;
+    const auto number = value.get<std::int64_t>();
+    return number >= INT_MIN && number <= INT_MAX;
 }
 
 // The whole file, or a reason why it cannot be read.
@@ -64,6 +75,43 @@ bool writeAll(int fd, const std::string& contents) {
     return true;
 }
 
+// Temporary files are "settings.json.tmp-<pid>-<n>": unique to one flush of one program, so that
+// two programs sharing the folder never write into the same file, and a file whose program has died
+// can be told from one being written.
+constexpr const char* kTemporaryInfix = ".tmp-";
+
+int createTemporary(const std::string& path, std::string& temporary) {
+    static std::atomic<std::uint64_t> flushes{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path + kTemporaryInfix + std::to_string(::getpid()) + "-" + std::to_string(++flushes);
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        // A name taken (left by a program that had this pid before) is skipped, never reused.
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The pid in a temporary's name, or 0 when the name is not one of ours.
+pid_t writerOfTemporary(const std::string& name) {
+    const std::string prefix = std::string(SettingsStore::kFileName) + kTemporaryInfix;
+    if (name.rfind(prefix, 0) != 0) return 0;
+    const char* digits = name.c_str() + prefix.size();
+    char* end = nullptr;
+    errno = 0;
+    long pid = std::strtol(digits, &end, 10);
+    if (errno != 0 || end == digits || *end != '-' || pid <= 0 || pid > INT_MAX) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Temporaries of programs killed during a flush; the ones of living programs are being written.
+void removeDeadTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        pid_t writer = writerOfTemporary(it->path().filename().string());
+        if (writer != 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(it->path(), error);
+    }
+}
+
 bool syncFolder(const std::string& folder, std::string& fault) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -96,6 +144,7 @@ bool SettingsStore::open(const std::string& folder) {
     const std::string path = filePath();
     std::error_code error;
     // A folder that does not exist (or cannot exist, below a file) simply has no settings yet.
+    removeDeadTemporaries(folder_);
     if (!fs::exists(fs::symlink_status(path, error))) return true;
     return load(path);
 }
@@ -113,7 +162,7 @@ bool SettingsStore::load(const std::string& path) {
     }
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean()) values_[key] = value.get<bool>();
-        else if (value.is_number_integer() && value >= INT_MIN && value <= INT_MAX) values_[key] = value.get<int>();
+        else if (fitsAnInt(value)) values_[key] = value.get<int>();
         else if (value.is_number_float() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())
             values_[key] = static_cast<float>(value.get<double>());
         else {
@@ -196,8 +245,15 @@ bool SettingsStore::flush() {
     }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values_) document[key] = toJson(value);
+    // Compact, and never larger than open() reads back: a file it would set aside loses everything.
+    const std::string contents = document.dump() + "\n";
     std::string fault;
-    if (!writeAtomically(document.dump(2) + "\n", fault)) {
+    if (contents.size() > kMaxFileBytes) {
+        reportWriteFault("they would take " + std::to_string(contents.size()) + " bytes, more than the " +
+                         std::to_string(kMaxFileBytes) + " the store reads back; the last saved file is kept");
+        return false;
+    }
+    if (!writeAtomically(contents, fault)) {
         reportWriteFault(fault);
         return false;
     }
@@ -207,8 +263,8 @@ bool SettingsStore::flush() {
 
 bool SettingsStore::writeAtomically(const std::string& contents, std::string& fault) const {
     const std::string path = filePath();
-    const std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temporary;
+    int fd = createTemporary(path, temporary);
     if (fd < 0) {
         fault = systemError("cannot create " + temporary);
         return false;
@@ -227,7 +283,12 @@ bool SettingsStore::writeAtomically(const std::string& contents, std::string& fa
         ::unlink(temporary.c_str());
         return false;
     }
-    return syncFolder(folder_, fault);
+    // The new contents are in place and readable; only their survival of a power cut is uncertain.
+    std::string syncFault;
+    if (!syncFolder(folder_, syncFault))
+        Log::warnOnce("settings-folder-sync:" + folder_, "Settings store: saved " + path + ", but the folder cannot be synced (" +
+                                                             syncFault + "); a power cut may bring back the previous settings");
+    return true;
 }
 
 void SettingsStore::reportWriteFault(const std::string& fault) {

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"NullValue", "{\"highscore\": null}"},
                       CorruptCase{"NestedValue", "{\"highscore\": {\"a\": 1}}"},
                       CorruptCase{"IntegerOutOfRange", "{\"highscore\": 99999999999}"},
+                      CorruptCase{"LargestUnsigned", "{\"highscore\": 18446744073709551615}"},
+                      CorruptCase{"UnsignedPastInt", "{\"highscore\": 2147483648}"},
+                      CorruptCase{"NegativePastInt", "{\"highscore\": -2147483649}"},
                       CorruptCase{"FloatOutOfRange", "{\"Scale_Ratio\": 1e300}"}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -213,6 +217,97 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAside) {
     EXPECT_FALSE(store().open(folder_.path()));
     EXPECT_TRUE(fs::is_directory(settingsFile() + ".corrupt-1"));
     EXPECT_EQ(log.warnings().size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, TheFileIsCompactSoWhatTheReaderTookItTakesAgain) {
+    // Close to the limit, as a settings file of many keys can get: indented it would not fit.
+    nlohmann::json big = nlohmann::json::object();
+    for (int key = 0; key < 25000; ++key) big["level_" + std::to_string(key) + "_best_time_of_the_day"] = key;
+    ASSERT_GT(big.dump().size(), SettingsStore::kMaxFileBytes - 50000);
+    ASSERT_GT(big.dump(2).size(), SettingsStore::kMaxFileBytes);
+    folder_.write(SettingsStore::kFileName, big.dump());
+    ASSERT_TRUE(store().open(folder_.path()));
+    store().setIntForKey("highscore", 7);
+    ASSERT_TRUE(store().flush());
+
+    LogCapture log;
+    SettingsStore reopened;
+    ASSERT_TRUE(reopened.open(folder_.path()));
+    EXPECT_EQ(reopened.intForKey("highscore"), 7);
+    EXPECT_EQ(reopened.intForKey("level_3_best_time_of_the_day"), 3);
+    EXPECT_TRUE(log.warnings().empty());
+}
+
+TEST_F(SettingsStoreTest, AFlushThatWouldPassTheReadLimitKeepsTheLastSavedFile) {
+    ASSERT_TRUE(store().open(folder_.path()));
+    store().setIntForKey("highscore", 12);
+    ASSERT_TRUE(store().flush());
+    const std::string saved = readText(settingsFile());
+
+    LogCapture log;
+    for (int key = 0; key < 60000; ++key) store().setIntForKey("key_" + std::to_string(key) + "_of_many", key);
+    EXPECT_FALSE(store().flush());
+    EXPECT_FALSE(store().flush());
+    ASSERT_EQ(log.warnings().size(), 1u);
+    EXPECT_NE(log.warnings()[0].find(std::to_string(SettingsStore::kMaxFileBytes)), std::string::npos)
+        << log.warnings()[0];
+    EXPECT_EQ(readText(settingsFile()), saved);
+    EXPECT_EQ(store().intForKey("key_59999_of_many"), 59999) << "kept in memory";
+    EXPECT_EQ(filesIn(folder_.path()), std::vector<std::string>{SettingsStore::kFileName});
+
+    SettingsStore reopened;
+    EXPECT_TRUE(reopened.open(folder_.path()));
+    EXPECT_EQ(reopened.intForKey("highscore"), 12);
+}
+
+TEST_F(SettingsStoreTest, OpenRemovesTemporariesOfDeadProgramsOnly) {
+    pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string prefix = std::string(SettingsStore::kFileName) + ".tmp-";
+    const std::string deadOne = prefix + std::to_string(dead) + "-1";
+    const std::string living = prefix + std::to_string(::getppid()) + "-1";
+    for (const std::string& name : {deadOne, living, std::string("notes.tmp-1-1"), prefix + "x-1"})
+        folder_.write(name, "{\"highscore\": ");
+
+    ASSERT_TRUE(store().open(folder_.path()));
+    auto expected = std::vector<std::string>{"notes.tmp-1-1", living, prefix + "x-1"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(folder_.path()), expected);
+}
+
+// Root ignores permission bits: the flush runs in a child that gives up root for nobody's ids.
+int flushAsNobodyInAFolderItCannotList(const std::string& folder) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            if (::chown(folder.c_str(), 65534, 65534) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(10);
+        }
+        // Files can be made and renamed, but the folder cannot be opened to be synced.
+        if (::chmod(folder.c_str(), S_IWUSR | S_IXUSR) != 0) _exit(11);
+        LogCapture log;
+        SettingsStore store;
+        store.open(folder);
+        store.setIntForKey("highscore", 31);
+        const bool flushed = store.flush();
+        bool warned = log.warnings().size() == 1 && log.warnings()[0].find("cannot be synced") != std::string::npos;
+        _exit(flushed ? (warned ? 0 : 2) : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ::chmod(folder.c_str(), S_IRWXU);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SettingsStoreTest, AFlushWhoseFolderCannotBeSyncedHasSavedAndSaysSo) {
+    const int status = flushAsNobodyInAFolderItCannotList(folder_.path());
+    ASSERT_NE(status, 10) << "cannot give up root";
+    ASSERT_NE(status, 11);
+    EXPECT_EQ(status, 0) << (status == 1 ? "the flush reported failure" : "not one warning about the sync");
+    SettingsStore reopened;
+    EXPECT_TRUE(reopened.open(folder_.path()));
+    EXPECT_EQ(reopened.intForKey("highscore"), 31);
 }
 
 // A folder below a regular file cannot be written even by root, who ignores permission bits.
@@ -305,6 +400,57 @@ TEST_F(SettingsStoreTest, AKillDuringFlushLeavesTheOldOrTheNewContents) {
         acknowledged = a;
     }
     EXPECT_GT(acknowledged, 0) << "no flush ever completed: the test proved nothing";
+}
+
+// Two programs on one data folder flush over and over, each its own consistent pair. The file is
+// always whole and from one of them, and neither flush fails for the other's sake.
+[[noreturn]] void flushRounds(const std::string& folder, int writer, int rounds) {
+    SettingsStore store;
+    store.open(folder);
+    for (int key = 0; key < 400; ++key) store.setIntForKey("padding" + std::to_string(key), key);
+    int failed = 0;
+    for (int n = 1; n <= rounds; ++n) {
+        store.setIntForKey("writer", writer);
+        store.setIntForKey("a", n);
+        store.setIntForKey("b", 2 * n);
+        failed += !store.flush();
+    }
+    _exit(std::min(failed, 100));
+}
+
+TEST_F(SettingsStoreTest, TwoProgramsFlushingIntoOneFolderNeverLeaveATornFile) {
+    ASSERT_TRUE(store().open(folder_.path()));
+    store().setIntForKey("a", 0);
+    store().setIntForKey("b", 0);
+    ASSERT_TRUE(store().flush());
+
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) flushRounds(folder_.path(), w + 1, 200);
+    }
+    int reads = 0, torn = 0, statuses[2] = {0, 0};
+    bool ended[2] = {false, false};
+    std::string lastTorn;
+    while (!(ended[0] && ended[1]) || reads == 0) {
+        for (int w = 0; w < 2; ++w)
+            if (!ended[w]) ended[w] = ::waitpid(writers[w], &statuses[w], WNOHANG) == writers[w];
+        const std::string text = readText(settingsFile());
+        auto document = nlohmann::json::parse(text, nullptr, false);
+        ++reads;
+        if (document.is_discarded() || document.value("b", -1) != 2 * document.value("a", -1)) {
+            ++torn;
+            lastTorn = text.substr(0, 80);
+        }
+    }
+    for (int w = 0; w < 2; ++w)
+        EXPECT_TRUE(WIFEXITED(statuses[w]) && WEXITSTATUS(statuses[w]) == 0)
+            << "writer " << w + 1 << " saw " << WEXITSTATUS(statuses[w]) << " flushes fail";
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads; the last: " << lastTorn;
+    auto last = nlohmann::json::parse(readText(settingsFile()), nullptr, false);
+    ASSERT_FALSE(last.is_discarded());
+    EXPECT_EQ(last.value("a", -1), 200);
 }
 
 } // namespace

@@ -13,11 +13,16 @@ namespace platform {
 // int truncates towards zero, a number read as a bool is true when non-zero). A key never written
 // reads as the given default (0, 0.0 or false).
 //
-// flush() replaces the file atomically (temporary file, fsync, rename, fsync of the folder), so a
-// crash or kill at any moment leaves the previous or the new contents, never a mix. A corrupt or
-// unreadable file found by open() is moved aside as "settings.json.corrupt-<n>" and the store starts
+// flush() replaces the file atomically (a temporary file of a name no other flush uses, created
+// exclusively; fsync, rename, fsync of the folder), so a crash or kill at any moment, or another
+// program flushing into the same folder, leaves the previous or the new contents, never a mix.
+// Temporary files of programs that died during a flush are removed by open(). The file is compact
+// JSON and never larger than kMaxFileBytes, the most open() reads back: a flush that would write
+// more keeps the last saved file and fails. A corrupt or unreadable file found by open() (including
+// a value out of its type's range) is moved aside as "settings.json.corrupt-<n>" and the store starts
 // from defaults. When the folder cannot be written the values stay in memory, flush() returns false
-// and the fault is logged once (until a flush succeeds again).
+// and the fault is logged once (until a flush succeeds again). A flush whose rename succeeded but
+// whose folder cannot be synced has saved the settings: it succeeds, with one warning.
 //
 // Every set emits a "store" event (key, value) and every flush a "flush" event.
 class SettingsStore {
@@ -47,7 +52,7 @@ public:
     // A value that is not finite cannot be stored in the file: it is refused with a warning.
     void setFloatForKey(const std::string& key, float value);
 
-    // Writes every value to the file; false when it could not be written.
+    // Writes every value to the file; false when it could not be written (the last saved file stays).
     bool flush();
 
     // Forgets every value and the folder (tests).
