@@ -232,14 +232,16 @@ bool mainscreen::saveSnapshot() {
     for (platform::Node* node : buttons)
         if (node) node->setVisible(false);
 
-    auto* target = platform::RenderTexture::create(static_cast<int>(768 * u_), static_cast<int>(1024 * v_));
+    // The whole screen as the child sees it without a banner: the scene, at the window's size.
+    const platform::Size window = platform::Director::shared().winSize();
+    auto* target = platform::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
     bool saved = false;
     if (target) {
         platform::Node* scene = parent();
         float sceneScaleY = scene ? scene->scaleY() : 1.0f;
         if (scene) scene->setScaleY(1.0f);
         target->beginWithClear(0, 0, 0, 0);
-        target->visitInto(this);
+        target->visitInto(scene ? scene : this);
         target->end();
         if (scene) scene->setScaleY(sceneScaleY);
         saved = target->saveToFile(kSnapshotFile);

@@ -185,43 +185,61 @@ long differingPixels(const Picture& a, const Picture& b) {
     return count;
 }
 
-// The title layer drawn the way the share does it, saved under a name.
-void drawTitle(mainscreen* title, const char* file) {
-    auto* target = platform::RenderTexture::create(static_cast<int>(768 * 480.0f / 1024),
-                                                   static_cast<int>(1024 * 320.0f / 768));
+// Pixels that are not fully opaque: a picture of the whole screen has none.
+long seeThroughPixels(const Picture& picture) {
+    long count = 0;
+    for (int y = 0; y < picture.surface->h; ++y) {
+        auto* row = static_cast<const Uint8*>(picture.surface->pixels) + y * picture.surface->pitch;
+        for (int x = 0; x < picture.surface->w; ++x) count += row[x * 4 + 3] != 255;
+    }
+    return count;
+}
+
+// The running scene drawn into a window-sized picture, unsqueezed, saved under a name.
+void drawScene(const char* file) {
+    const platform::Size window = platform::Director::shared().winSize();
+    auto* target = platform::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    platform::Scene* scene = platform::Director::shared().runningScene();
+    const float squeeze = scene->scaleY();
+    scene->setScaleY(1);
     target->beginWithClear(0, 0, 0, 0);
-    target->visitInto(title);
+    target->visitInto(scene);
     target->end();
+    scene->setScaleY(squeeze);
     ASSERT_TRUE(target->saveToFile(file));
 }
 
 }  // namespace
 
-TEST(TitleScreen, TheSharedPictureShowsTheLandscapeWithoutTheThreeButtons) {
+TEST(TitleScreen, TheSharedPictureIsTheWholeUnsqueezedScreenWithoutTheThreeButtons) {
     AppStage stage;
     mainscreen* title = showTitle(*stage);
     ASSERT_NE(title, nullptr);
+    // A banner squeezes the scene; the picture shows it whole all the same.
+    stage->director().runningScene()->setScaleY(0.89f);
     stage->advance(1.0f);
     // The share tap handled directly, so that nothing moves between the picture and the ones below.
     const platform::Rect box = title->shareIcon()->boundingBox();
-    const platform::Vec2 point(box.midX(), box.midY());
+    const platform::Vec2 point = title->convertToWorldSpace({box.midX(), box.midY()});
     platform::Touch* touch =
         platform::Touch::create(0, point, platform::Director::shared().pointToView(point));
     EXPECT_TRUE(title->touchBegan(touch));
-    drawTitle(title, "with-buttons.png");
+    EXPECT_FLOAT_EQ(stage->director().runningScene()->scaleY(), 0.89f) << "the squeeze is restored";
+    drawScene("with-buttons.png");
     for (platform::Node* node : {static_cast<platform::Node*>(title->shareIcon()),
                                  static_cast<platform::Node*>(title->soundPicture()),
                                  static_cast<platform::Node*>(title->playPicture())})
         node->setVisible(false);
-    drawTitle(title, "without-buttons.png");
+    drawScene("without-buttons.png");
 
     const std::string folder = stage->dataFolder() + "/";
     Picture shared(IMG_Load((folder + "Image_Save.png").c_str()));
     Picture withButtons(IMG_Load((folder + "with-buttons.png").c_str()));
     Picture withoutButtons(IMG_Load((folder + "without-buttons.png").c_str()));
     ASSERT_NE(shared.surface, nullptr);
-    EXPECT_EQ(shared.surface->w, 360);
-    EXPECT_EQ(shared.surface->h, 426);
+    EXPECT_EQ(shared.surface->w, 480);
+    EXPECT_EQ(shared.surface->h, 320);
+    EXPECT_EQ(seeThroughPixels(shared), 0);
     EXPECT_EQ(differingPixels(shared, withoutButtons), 0);
     EXPECT_GT(differingPixels(shared, withButtons), 1000);
 }

@@ -91,6 +91,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
         if (!fitFrame(frame, *texture, sheet->problems)) continue;
         SpriteFrame* made = SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.originalSize);
         if (!made) continue;
+        made->setName(frame.name);
         frames_[frame.name] = made;
         for (const auto& alias : frame.aliases) frames_[alias] = made;
     }
@@ -100,7 +101,9 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) frames_[name] = frame;
+    if (!frame) return;
+    if (frame->name().empty()) frame->setName(name);
+    frames_[name] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {

@@ -133,12 +133,14 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     setTextureRect(frame->rect(), frame->isRotated(), original);
     frameOffset_ = frame->offset();
     offsetPosition_ += frameOffset_;
-    frameName_.clear();
+    frameName_ = frame->name();
 }
 
 SpriteFrame* Sprite::displayFrame() const {
     if (!texture_) return nullptr;
-    return SpriteFrame::create(texture_, rect_, rectRotated_, frameOffset_, contentSize());
+    SpriteFrame* frame = SpriteFrame::create(texture_, rect_, rectRotated_, frameOffset_, contentSize());
+    if (frame) frame->setName(frameName_);
+    return frame;
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {

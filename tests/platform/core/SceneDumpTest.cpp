@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "platform/actions/Animate.h"
+#include "platform/actions/Animation.h"
 #include "platform/actions/MoveBy.h"
+#include "platform/actions/RepeatForever.h"
 #include "platform/app/SceneDump.h"
+#include "platform/assets/SpriteFrameCache.h"
 #include "platform/assets/Texture.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrame.h"
 #include "platform/testing/Stage.h"
 
 using namespace platform;
@@ -70,6 +75,39 @@ TEST(SceneDump, DescribesEveryNodeWithItsPlaceInTheWindow) {
     EXPECT_EQ(ball["size"], nlohmann::json::array({40, 20}));
     // 80 x 40 around (100, 50) inside a layer moved 10 points right.
     EXPECT_EQ(ball["box"], nlohmann::json::array({70, 30, 80, 40}));
+}
+
+TEST(SceneDump, NamesTheSheetFrameEachSpriteShowsAlsoAsAnAnimationStepsThroughThem) {
+    Stage stage;
+    Texture* sheet = Texture::createFromPixels(64, 32, nullptr, "Title_pack.png");
+    SpriteFrameCache& cache = SpriteFrameCache::shared();
+    cache.addSpriteFrame(SpriteFrame::create(sheet, Rect(0, 0, 32, 32)), "Title_1.png");
+    cache.addSpriteFrame(SpriteFrame::create(sheet, Rect(32, 0, 32, 32)), "Title_2.png");
+    SpriteFrame* first = cache.spriteFrameByName("Title_1.png");
+    SpriteFrame* second = cache.spriteFrameByName("Title_2.png");
+
+    Scene* scene = Scene::create();
+    Sprite* byName = Sprite::createWithSpriteFrameName("Title_2.png");
+    Sprite* byFrame = Sprite::createWithSpriteFrame(second);
+    Sprite* animated = Sprite::createWithSpriteFrame(first);
+    animated->runAction(RepeatForever::create(Animate::create(Animation::create({first, second}, 0.5f))));
+    Sprite* unnamed = Sprite::createWithSpriteFrameName("Title_1.png");
+    unnamed->setDisplayFrame(SpriteFrame::create(sheet, Rect(0, 0, 16, 16)));
+    Sprite* plain = Sprite::createWithTexture(sheet);
+    for (Sprite* sprite : {byName, byFrame, animated, unnamed, plain}) scene->addChild(sprite);
+    stage.run(scene);
+
+    auto frames = [&] {
+        std::vector<std::string> shown;
+        const nlohmann::json dump = stage.dump();
+        for (const auto& node : dump["scene"]["children"]) shown.push_back(node.value("frame", "-"));
+        return shown;
+    };
+    EXPECT_EQ(frames(), (std::vector<std::string>{"Title_2.png", "Title_2.png", "Title_1.png", "-", "-"}));
+    stage.advance(0.5f);
+    EXPECT_EQ(frames()[2], "Title_2.png");
+    stage.advance(0.5f);
+    EXPECT_EQ(frames()[2], "Title_1.png");
 }
 
 TEST(SceneDump, WithoutARunningSceneTheSceneIsNull) {

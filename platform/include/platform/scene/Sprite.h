@@ -58,7 +58,8 @@ public:
     // A new frame describing what the sprite shows now (autoreleased); nullptr on an empty sprite.
     SpriteFrame* displayFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
-    // The sprite-frame name the sprite was built from, "" otherwise.
+    // The name of the sprite-sheet frame shown (the name the sprite was built from, or the cache's
+    // name of the frame an animation shows); "" for a picture that is no named frame.
     const std::string& frameName() const { return frameName_; }
     void setDisplayFrameName(const std::string& frameName);
 

@@ -32,6 +32,10 @@ public:
     bool isRotated() const { return rotated_; }
     Vec2 offset() const { return offset_; }
     Size originalSize() const { return originalSize_; }
+    // The name the sprite-frame cache knows the frame by (the first one it was given), so that a
+    // sprite showing it can say which frame it shows; "" for a frame made directly.
+    const std::string& name() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
     // The area the picture covers in the texture (the rectangle with its sides swapped when rotated).
     Rect textureRegion() const;
 
@@ -47,6 +51,7 @@ private:
     bool rotated_ = false;
     Vec2 offset_;
     Size originalSize_;
+    std::string name_;
 };
 
 } // namespace platform
