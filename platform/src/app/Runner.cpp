@@ -180,9 +180,16 @@ bool Runner::openDisplay() {
         }
         window_ = std::make_unique<Window>();
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_->sdl = SDL_CreateWindow("Tamboree", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options_.frameWidth, options_.frameHeight, flags);
+        SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.frameWidth, options_.frameHeight};
+        if (options_.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            // The window itself covers the desktop: without a window manager to honour the
+            // full-screen request, a window of the frame size would show a crop of a desktop-sized
+            // frame, and clicks would land beside what they aim at.
+            SDL_Rect desktop;
+            if (SDL_GetDisplayBounds(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) place = desktop;
+        }
+        window_->sdl = SDL_CreateWindow("Tamboree", place.x, place.y, place.w, place.h, flags);
         if (window_->sdl) renderer_ = WindowRenderer::create(window_->sdl, true);
         if (!renderer_) {
             usageError(std::string("cannot open a window: ") + SDL_GetError());
