@@ -78,11 +78,13 @@ void FontLibrary::setConfiguration(std::map<std::string, std::string> aliases,
     configured_ = true;
     searchPathsSeen_ = AssetLocator::shared().searchPaths();
     chains_.clear();
+    openChains_.clear();
 }
 
 void FontLibrary::reset() {
     for (auto& [key, font] : openFonts_) TTF_CloseFont(font);
     openFonts_.clear();
+    openChains_.clear();
     unopenable_.clear();
     chains_.clear();
     aliases_.clear();
@@ -95,6 +97,7 @@ void FontLibrary::refreshIfAssetsMoved() {
     const auto& searchPaths = AssetLocator::shared().searchPaths();
     if (configured_ && searchPaths == searchPathsSeen_) return;
     chains_.clear();
+    openChains_.clear();
     if (!configured_ || searchPaths != searchPathsSeen_) loadPackConfiguration();
     searchPathsSeen_ = searchPaths;
     configured_ = true;
@@ -186,6 +189,8 @@ FontLibrary::Font* FontLibrary::open(const std::string& path, int pixelSize) {
     if (openFonts_.size() >= kMaxOpenFonts) {
         for (auto& [name, font] : openFonts_) TTF_CloseFont(font);
         openFonts_.clear();
+        openChains_.clear();
+        ++closings_;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
@@ -195,6 +200,26 @@ FontLibrary::Font* FontLibrary::open(const std::string& path, int pixelSize) {
     }
     openFonts_.emplace(std::move(key), font);
     return font;
+}
+
+const std::vector<FontLibrary::Font*>& FontLibrary::openChain(const std::string& fontName, int pixelSize) {
+    refreshIfAssetsMoved();
+    auto byName = openChains_.find(fontName);
+    if (byName != openChains_.end()) {
+        if (auto bySize = byName->second.find(pixelSize); bySize != byName->second.end()) return bySize->second;
+    }
+    std::vector<Font*> fonts;
+    // Opening a font may close every open one to make room: then the chain is opened again, now
+    // with room for all of it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        fonts.clear();
+        const std::uint64_t closedBefore = closings_;
+        for (const auto& path : chainFor(fontName)) {
+            if (Font* font = open(path, pixelSize)) fonts.push_back(font);
+        }
+        if (closings_ == closedBefore) break;
+    }
+    return openChains_[fontName][pixelSize] = std::move(fonts);
 }
 
 } // namespace platform

@@ -96,12 +96,8 @@ void setDirection(TTF_Font* font, bool rightToLeft) {
     TTF_SetFontScriptName(font, rightToLeft ? "Arab" : "Zzzz");
 }
 
-std::vector<TTF_Font*> openChain(const std::string& fontName, int pixelSize) {
-    std::vector<TTF_Font*> fonts;
-    for (const auto& path : FontLibrary::shared().chainFor(fontName)) {
-        if (TTF_Font* font = FontLibrary::shared().open(path, pixelSize)) fonts.push_back(font);
-    }
-    return fonts;
+const std::vector<TTF_Font*>& openChain(const std::string& fontName, int pixelSize) {
+    return FontLibrary::shared().openChain(fontName, pixelSize);
 }
 
 TTF_Font* fontFor(char32_t c, CharClass kind, TTF_Font* current, const std::vector<TTF_Font*>& fonts) {
@@ -224,7 +220,7 @@ void drawLine(const Line& line, SDL_Surface* target, int left, int top) {
 
 Size TextRasterizer::measure(const std::string& utf8, const std::string& fontName, float pointSize) {
     if (utf8.empty()) return {};
-    auto fonts = openChain(fontName, pixelSizeFor(pointSize, kMeasureDensity));
+    const auto& fonts = openChain(fontName, pixelSizeFor(pointSize, kMeasureDensity));
     if (fonts.empty()) return {};
     Layout layout = layOut(utf8, fonts);
     if (layout.width == 0) return {};
@@ -234,7 +230,7 @@ Size TextRasterizer::measure(const std::string& utf8, const std::string& fontNam
 SDL_Surface* TextRasterizer::render(const std::string& utf8, const std::string& fontName, float pointSize,
                                     float pixelsPerPoint, LineAlignment alignment) {
     if (utf8.empty()) return nullptr;
-    auto fonts = openChain(fontName, pixelSizeFor(pointSize, pixelsPerPoint));
+    const auto& fonts = openChain(fontName, pixelSizeFor(pointSize, pixelsPerPoint));
     if (fonts.empty()) {
         Log::warnOnce("font-none", "fonts: no font at all can be opened; captions stay empty");
         return nullptr;

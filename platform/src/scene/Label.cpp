@@ -92,7 +92,10 @@ void Label::setVerticalAlignment(VerticalTextAlignment alignment) {
 void Label::changed() {
     ++version_;
     const Measurer& measurer = installedMeasurer();
-    setContentSize(measurer ? measurer(*this) : estimateSize(*this));
+    textSize_ = measurer ? measurer(*this) : estimateSize(*this);
+    // A dimension given to the label wins over the text's own.
+    setContentSize({dimensions_.width > 0 ? dimensions_.width : textSize_.width,
+                    dimensions_.height > 0 ? dimensions_.height : textSize_.height});
 }
 
 Label::Measurer Label::setMeasurer(Measurer measurer) {
@@ -111,10 +114,7 @@ Size Label::estimateSize(const Label& label) {
         lineStart = lineEnd + 1;
     }
     if (text.empty()) lines = 0;
-    Size size{0.6f * label.fontSize_ * static_cast<float>(widest), label.fontSize_ * static_cast<float>(lines)};
-    if (label.dimensions_.width > 0) size.width = label.dimensions_.width;
-    if (label.dimensions_.height > 0) size.height = label.dimensions_.height;
-    return size;
+    return {0.6f * label.fontSize_ * static_cast<float>(widest), label.fontSize_ * static_cast<float>(lines)};
 }
 
 // draw() is defined with the renderer, in platform/src/render/scene/LabelDraw.cpp.

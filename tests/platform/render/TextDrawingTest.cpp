@@ -1,5 +1,6 @@
 // Captions: fonts found by name or through the fallback chain, ink inside the box, scripts mixed.
 #include "RenderTestSupport.h"
+#include "AllocationCounter.h"
 
 #include <SDL_ttf.h>
 #include <unistd.h>
@@ -226,5 +227,49 @@ TEST_F(TextDrawingTest, AChangedCaptionIsRenderedAgainAnUnchangedOneIsNot) {
     EXPECT_EQ(renderer_->lastFrameStats().uploads, 1);
 }
 
+// Captions with no ink have no picture; drawing them again must not try to make one every frame.
+TEST_F(TextDrawingTest, AnUnchangedCaptionCostsNoAllocationAFrameInkOrNot) {
+    for (const char* caption : {"\n", "\u200B", " ", "59"}) {
+        Label* label = placeLabel(caption, "", 30);
+        draw(root_);
+        const long before = allocationsSoFar();
+        for (int frame = 0; frame < 30; ++frame) draw(root_);
+        EXPECT_EQ(allocationsSoFar() - before, 0) << "caption \"" << caption << "\"";
+        (void)label;
+    }
+}
+
+// A countdown changes its caption once a second: the change is measured once, drawn once, and the
+// font chain is not looked up again.
+TEST_F(TextDrawingTest, AChangedCaptionIsMeasuredOnceAndTheFontChainIsKept) {
+    Label* label = placeLabel("60", "", 30);
+    draw(root_);
+    long measurements = 0;
+    const auto real = Label::setMeasurer({});
+    Label::setMeasurer([&](const Label& l) {
+        ++measurements;
+        return real(l);
+    });
+    const long before = allocationsSoFar();
+    label->setString("59");
+    const long measuring = allocationsSoFar() - before;
+    draw(root_);
+    const long drawing = allocationsSoFar() - before - measuring;
+    label->setString("58");
+    draw(root_);
+    Label::setMeasurer(real);
+    EXPECT_EQ(measurements, 2);
+    EXPECT_EQ(label->textSize(), label->contentSize());
+    // What drawing costs beyond making the picture is less than a measurement: it measures nothing.
+    long rendering = allocationsSoFar();
+    SDL_FreeSurface(platform::TextRasterizer::render("57", "", 30, 1));
+    rendering = allocationsSoFar() - rendering;
+    EXPECT_LT(drawing - rendering, measuring) << "measuring " << measuring << ", drawing " << drawing
+                                              << ", of which the picture " << rendering;
+    // With the chain kept, measuring is the layout alone: a few allocations, whatever the fonts.
+    EXPECT_LE(measuring, 6);
+}
+
 } // namespace
 } // namespace render_test
+

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,9 @@ public:
     // An open font of the file at the pixel size, owned by the library; nullptr when the file cannot
     // be opened (logged once).
     Font* open(const std::string& path, int pixelSize);
+    // The open fonts of the name's chain at the pixel size, best first (those that can be opened).
+    // Kept until a font is closed, so that measuring and drawing a caption again looks nothing up.
+    const std::vector<Font*>& openChain(const std::string& fontName, int pixelSize);
 
     // Replaces what "fonts.json" would give (tests); aliases and fallback files are absolute paths
     // or asset names.
@@ -53,6 +57,8 @@ private:
     std::vector<std::string> fallback_;
     std::unordered_map<std::string, std::vector<std::string>> chains_;
     std::unordered_map<std::string, Font*> openFonts_;
+    std::unordered_map<std::string, std::unordered_map<int, std::vector<Font*>>> openChains_;
+    std::uint64_t closings_ = 0;  // times every open font was closed to make room
     std::unordered_map<std::string, bool> unopenable_;
 };
 

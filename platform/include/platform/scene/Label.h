@@ -49,11 +49,14 @@ public:
     void setVerticalAlignment(VerticalTextAlignment alignment);
     VerticalTextAlignment verticalAlignment() const { return verticalAlignment_; }
 
+    // The text's own size in points, measured once per change (the content size is this, or the
+    // dimensions where they are given).
+    Size textSize() const { return textSize_; }
     // Counts changes of text, font, size, dimensions or alignment (a renderer re-renders on a change).
     std::uint32_t version() const { return version_; }
 
-    // Installs the measurer of every label (an empty one restores the estimate) and returns the
-    // previous one.
+    // Installs the measurer of every label's text (an empty one restores the estimate) and returns
+    // the previous one.
     static Measurer setMeasurer(Measurer measurer);
     static Size estimateSize(const Label& label);
 
@@ -69,6 +72,7 @@ private:
     std::string fontName_;
     float fontSize_ = 12;
     Size dimensions_;
+    Size textSize_;
     TextAlignment alignment_ = TextAlignment::Center;
     VerticalTextAlignment verticalAlignment_ = VerticalTextAlignment::Top;
     std::uint32_t version_ = 0;

@@ -12,12 +12,13 @@
 
 namespace platform {
 
-// The caption's picture, made again only when the text, font, size, layout or pixel density change.
+// The caption's picture, made again only when the text, font, size, layout or pixel density change
+// (a caption with no ink, "\n" or a zero-width space, has no picture and is not made again either).
 struct LabelRendering {
     RefPtr<Texture> texture;
+    bool made = false;
     std::uint32_t labelVersion = 0;
     float pixelsPerPoint = 0;
-    Size textSize;
 };
 
 namespace {
@@ -52,10 +53,7 @@ void installTextMeasurer() {
     if (installed) return;
     installed = true;
     Label::setMeasurer([](const Label& label) {
-        // A dimension given to the label wins over the text's own.
-        Size text = TextRasterizer::measure(label.string(), label.fontName(), label.fontSize());
-        Size box = label.dimensions();
-        return Size(box.width > 0 ? box.width : text.width, box.height > 0 ? box.height : text.height);
+        return TextRasterizer::measure(label.string(), label.fontName(), label.fontSize());
     });
 }
 
@@ -70,16 +68,16 @@ void Label::draw(Renderer& renderer, const AffineTransform& toWorld) {
     if (!rendering_) rendering_ = std::make_shared<LabelRendering>();
     LabelRendering& rendering = *rendering_;
     const float density = renderer.pixelsPerPoint();
-    if (!rendering.texture || rendering.labelVersion != version_ || rendering.pixelsPerPoint != density) {
+    if (!rendering.made || rendering.labelVersion != version_ || rendering.pixelsPerPoint != density) {
+        rendering.made = true;
         rendering.labelVersion = version_;
         rendering.pixelsPerPoint = density;
-        rendering.textSize = TextRasterizer::measure(text_, fontName_, fontSize_);
         SDL_Surface* pixels =
             TextRasterizer::render(text_, fontName_, fontSize_, density, lineAlignmentOf(alignment_));
         rendering.texture = pixels ? Texture::createFromSurface(pixels, "label") : nullptr;
     }
     if (!rendering.texture) return;
-    const Rect area = textArea(*this, rendering.textSize);
+    const Rect area = textArea(*this, textSize_);
     const Color4B color = drawColorOf(displayedColor(), opacity);
     const Vertex corners[4] = {
         {toWorld.apply({area.minX(), area.minY()}), color, {0, 1}},
