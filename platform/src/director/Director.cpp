@@ -58,11 +58,11 @@ void Director::replaceScene(Scene* scene) {
         pushScene(scene);
         return;
     }
-    // Replacing the running scene cleans it up at the swap; replacing a scene pushed in this same
-    // frame leaves the running one as the push would (kept below, no cleanup).
-    if (sceneStack_.back() == runningScene_) cleanupOutgoing_ = true;
+    // Replacing a scene pushed in this same frame leaves the running one as the push would (kept
+    // below); the running scene, once no longer on the stack, is cleaned up at the swap.
+    RefPtr<Scene> replaced = std::move(sceneStack_.back());
     sceneStack_.back() = scene;
-    setNextScene(scene);
+    letGo(takeNextScene(scene), replaced);
     if (handOverHook_) handOverHook_(scene, runningScene_.get(), SceneChange::Replace);
 }
 
@@ -73,30 +73,32 @@ void Director::pushScene(Scene* scene) {
     }
     if (sceneStack_.empty()) ended_ = false;
     sceneStack_.emplace_back(scene);
-    cleanupOutgoing_ = false;
-    setNextScene(scene);
+    letGo(takeNextScene(scene));
     if (handOverHook_) handOverHook_(scene, runningScene_.get(), SceneChange::Push);
 }
 
 void Director::popScene() {
     if (sceneStack_.empty()) return;
+    RefPtr<Scene> popped = std::move(sceneStack_.back());
     sceneStack_.pop_back();
     if (sceneStack_.empty()) {
         end();
         return;
     }
-    cleanupOutgoing_ = true;
-    setNextScene(sceneStack_.back().get());
+    letGo(takeNextScene(sceneStack_.back().get()), popped);
 }
 
 void Director::popToRootScene() {
     if (sceneStack_.size() <= 1) return;
-    // The scenes in between are not running (they were covered); they go now.
-    for (std::size_t i = 1; i < sceneStack_.size(); ++i)
-        if (sceneStack_[i] != runningScene_) sceneStack_[i]->cleanup();
+    std::vector<RefPtr<Scene>> popped(std::make_move_iterator(sceneStack_.begin() + 1),
+                                      std::make_move_iterator(sceneStack_.end()));
     sceneStack_.resize(1);
-    cleanupOutgoing_ = true;
-    setNextScene(sceneStack_.front().get());
+    popped.push_back(takeNextScene(sceneStack_.front().get()));
+    // The covered scenes go now; the running one at the swap.
+    for (std::size_t i = 0; i < popped.size(); ++i)
+        if (std::find(popped.begin(), popped.begin() + static_cast<std::ptrdiff_t>(i), popped[i]) ==
+            popped.begin() + static_cast<std::ptrdiff_t>(i))
+            letGo(popped[i]);
 }
 
 void Director::end() { endRequested_ = true; }
@@ -106,9 +108,26 @@ bool Director::isInSceneStack(const Scene* scene) const {
                        [scene](const RefPtr<Scene>& entry) { return entry.get() == scene; });
 }
 
-void Director::setNextScene(Scene* scene) {
-    // An earlier request of this frame is dropped (released, never run).
+bool Director::holdsScene(const Scene* scene) const {
+    return scene == runningScene_.get() || scene == nextScene_.get() || isInSceneStack(scene);
+}
+
+RefPtr<Scene> Director::takeNextScene(Scene* scene) {
+    RefPtr<Scene> earlier = std::move(nextScene_);
     nextScene_ = scene;
+    return earlier;
+}
+
+// A scene the director no longer holds (not running, next nor on the stack) is cleaned up now, once:
+// the action manager would otherwise keep every node of it that runs an action. The running scene
+// goes at the swap, and a scene that still runs is a transition's to let go.
+void Director::letGo(const RefPtr<Scene>& scene, const RefPtr<Scene>& another) {
+    for (const RefPtr<Scene>* dropped : {&scene, &another}) {
+        if (dropped == &another && another == scene) break;
+        Scene* candidate = dropped->get();
+        if (!candidate || holdsScene(candidate) || candidate->isRunning()) continue;
+        candidate->cleanup();
+    }
 }
 
 void Director::pause() { paused_ = true; }
@@ -127,11 +146,12 @@ void Director::swapScenes() {
     RefPtr<Scene> outgoing = runningScene_;
     const bool outgoingIsTransition = outgoing && outgoing->isTransition();
     const bool incomingIsTransition = incoming->isTransition();
+    // A covered scene waits on the stack; a replaced or popped one goes for good. A transition
+    // arriving runs the outgoing scene on and lets it go itself.
     if (outgoing && !incomingIsTransition && outgoing->isRunning()) {
         outgoing->onExit();
-        if (cleanupOutgoing_) outgoing->cleanup();
+        if (!isInSceneStack(outgoing.get())) outgoing->cleanup();
     }
-    cleanupOutgoing_ = false;
     runningScene_ = incoming;
     // A transition has entered its own new scene already; any other scene arriving is entered here.
     if (!outgoingIsTransition || !incoming->isRunning()) {
@@ -146,15 +166,27 @@ void Director::swapScenes() {
 void Director::endNow() {
     endRequested_ = false;
     ended_ = true;
-    nextScene_ = RefPtr<Scene>();
-    RefPtr<Scene> outgoing = std::move(runningScene_);
-    runningScene_ = RefPtr<Scene>();
-    if (outgoing && outgoing->isRunning()) outgoing->onExit();
-    if (outgoing) outgoing->cleanup();
-    for (RefPtr<Scene>& scene : sceneStack_)
-        if (scene != outgoing) scene->cleanup();
-    sceneStack_.clear();
+    releaseAllScenes();
     touchDispatcher_->setEnabled(true);
+}
+
+// The running scene exits; it and every other scene the director holds are cleaned up once each.
+void Director::releaseAllScenes() {
+    std::vector<RefPtr<Scene>> held;
+    held.reserve(sceneStack_.size() + 2);
+    held.push_back(std::move(runningScene_));
+    held.push_back(std::move(nextScene_));
+    for (RefPtr<Scene>& scene : sceneStack_) held.push_back(std::move(scene));
+    runningScene_ = RefPtr<Scene>();
+    nextScene_ = RefPtr<Scene>();
+    sceneStack_.clear();
+    if (held.front() && held.front()->isRunning()) held.front()->onExit();
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        Scene* scene = held[i].get();
+        const bool seen = std::any_of(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(i),
+                                      [scene](const RefPtr<Scene>& earlier) { return earlier.get() == scene; });
+        if (scene && !seen) scene->cleanup();
+    }
 }
 
 void Director::emitSceneEvent(Scene* scene) {
@@ -298,12 +330,7 @@ bool Director::drawCurrentFrame() {
 
 void Director::reset() {
     endRequested_ = false;
-    nextScene_ = RefPtr<Scene>();
-    if (runningScene_ && runningScene_->isRunning()) runningScene_->onExit();
-    if (runningScene_) runningScene_->cleanup();
-    for (RefPtr<Scene>& scene : sceneStack_) scene->cleanup();
-    runningScene_ = RefPtr<Scene>();
-    sceneStack_.clear();
+    releaseAllScenes();
     activeTouches_.clear();
     input_.clear();
     scheduler_->unscheduleAll();
@@ -312,7 +339,7 @@ void Director::reset() {
     touchDispatcher_->removeAllDelegates();
     touchDispatcher_->setEnabled(true);
     backKeyDispatcher_->removeAllDelegates();
-    paused_ = ended_ = cleanupOutgoing_ = false;
+    paused_ = ended_ = false;
     handOverHook_ = nullptr;
     lifecycleHandler_ = nullptr;
     renderer_ = nullptr;

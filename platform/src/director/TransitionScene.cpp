@@ -62,17 +62,30 @@ void TransitionScene::onEnterTransitionDidFinish() {
 // change meanwhile), both scenes leave.
 void TransitionScene::onExit() {
     Scene::onExit();
-    if (out_) {
-        if (out_->isRunning()) out_->onExit();
-        if (!Director::shared().isInSceneStack(out_.get())) out_->cleanup();
-    }
-    if (in_ && handingOver_) {
+    letGo(out_, true);
+    if (in_ && handingOver_ && Director::shared().holdsScene(in_.get()))
         in_->onEnterTransitionDidFinish();
-    } else if (in_ && in_->isRunning()) {
-        in_->onExit();
-        in_->cleanup();
-    }
-    out_ = RefPtr<Scene>();
+    else
+        letGo(in_, true);
+}
+
+// Dropped by the director before it ran (or after it exited): the scenes it still holds go with it.
+void TransitionScene::cleanup() {
+    Scene::cleanup();
+    letGo(out_, false);
+    letGo(in_, false);
+}
+
+// Forgets the scene. One the director still holds is its to clean up (and to exit, unless it leaves
+// the screen with the transition); any other one exits and is cleaned up here, once.
+void TransitionScene::letGo(RefPtr<Scene>& held, bool leavesTheScreen) {
+    RefPtr<Scene> scene = std::move(held);
+    held = RefPtr<Scene>();
+    if (!scene) return;
+    const bool directorHoldsIt = Director::shared().holdsScene(scene.get());
+    if (directorHoldsIt && !leavesTheScreen) return;
+    if (scene->isRunning()) scene->onExit();
+    if (!directorHoldsIt) scene->cleanup();
 }
 
 void TransitionScene::update(float dt) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "CoreProbes.h"
 #include "platform/base/EventLog.h"
+#include "platform/actions/ActionManager.h"
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/base/RefPtr.h"
@@ -91,7 +94,7 @@ TEST(Director, AReplacementTakesEffectAfterTheFramesTimersOldExitingBeforeNewEnt
     EXPECT_EQ(Director::shared().nextScene(), nullptr);
 }
 
-TEST(Director, OfTwoReplacementsInOneFrameTheLastWinsAndTheFirstIsFreedUnrun) {
+TEST(Director, OfTwoReplacementsInOneFrameTheLastWinsAndTheFirstIsCleanedUpAndFreedUnrun) {
     Journal journal;
     Stage stage;
     stage.run(JournalScene::create(journal, "A"));
@@ -100,7 +103,7 @@ TEST(Director, OfTwoReplacementsInOneFrameTheLastWinsAndTheFirstIsFreedUnrun) {
     Director::shared().replaceScene(JournalScene::create(journal, "C"));
     stage.frame();
     EXPECT_EQ(journal.lines,
-              (std::vector<std::string>{"A.exit", "A.cleanup", "C.enter", "A.freed", "B.freed"}));
+              (std::vector<std::string>{"B.cleanup", "A.exit", "A.cleanup", "C.enter", "A.freed", "B.freed"}));
     EXPECT_EQ(Director::shared().sceneStackSize(), 1u);
 }
 
@@ -286,6 +289,138 @@ TEST(Director, KeepsTheClockOfTheEventLog) {
     EXPECT_NEAR(Director::shared().totalTime(), 0.5, 1e-6);
     EXPECT_EQ(EventLog::shared().frame(), 30u);
     EXPECT_NEAR(EventLog::shared().seconds(), 0.5, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// A scene as a game builds it: its nodes start forever-actions and timers before it runs.
+coretest::JournalScene* animatedScene(Journal& journal, const std::string& name) {
+    auto* scene = coretest::JournalScene::create(journal, name);
+    for (int i = 0; i < 4; ++i) {
+        auto* probe = TimerProbe::create();
+        scene->addChild(probe);
+        probe->schedule(tickA(), 0.1f);
+        probe->runAction(RepeatForever::create(MoveBy::create(0.5f, {1, 0})));
+    }
+    return scene;
+}
+
+struct LetGoCase {
+    const char* name;
+    // Asks for scene changes (the running scene is "A"); the frame after it swaps.
+    std::function<void(Journal&, Stage&)> changes;
+};
+
+void PrintTo(const LetGoCase& c, std::ostream* out) { *out << c.name; }
+
+class ScenesLetGo : public ::testing::TestWithParam<LetGoCase> {};
+
+// Every scene the director lets go of is cleaned up exactly once, so the action manager keeps none
+// of its nodes; the count of live objects shows it before any reset could hide a leak.
+TEST_P(ScenesLetGo, AreCleanedUpExactlyOnceAndFreed) {
+    Journal journal;
+    Stage stage;
+    stage.run(Scene::create());
+    const auto baseline = Ref::liveObjectCount();  // one running scene
+    Director::shared().replaceScene(animatedScene(journal, "A"));
+    stage.frame();
+    GetParam().changes(journal, stage);
+    stage.frames(3);
+    // What the director still holds goes by its ordinary ways: pops, then a replacement.
+    while (Director::shared().sceneStackSize() > 1) {
+        Director::shared().popScene();
+        stage.frames(3);
+    }
+    Director::shared().replaceScene(Scene::create());
+    stage.frames(3);
+    EXPECT_EQ(Director::shared().actionManager()->targetCount(), 0u);
+    EXPECT_EQ(Ref::liveObjectCount(), baseline);
+    std::map<std::string, int> cleanups, frees;
+    for (const std::string& line : journal.lines) {
+        const auto dot = line.find('.');
+        const std::string scene = line.substr(0, dot), what = line.substr(dot + 1);
+        if (what == "cleanup") ++cleanups[scene];
+        if (what == "freed") ++frees[scene];
+        cleanups.try_emplace(scene, 0);
+    }
+    for (const auto& [scene, count] : cleanups) {
+        EXPECT_EQ(count, 1) << scene << " cleaned up " << count << " times";
+        EXPECT_EQ(frees[scene], 1) << scene << " not freed";
+    }
+}
+
+Director& director() { return Director::shared(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ScenesLetGo,
+    ::testing::Values(
+        LetGoCase{"SecondReplacementInOneFrame",
+                  [](Journal& j, Stage&) {
+                      director().replaceScene(animatedScene(j, "B"));
+                      director().replaceScene(animatedScene(j, "C"));
+                  }},
+        LetGoCase{"ReplacementOverAPendingPush",
+                  [](Journal& j, Stage&) {
+                      director().pushScene(animatedScene(j, "B"));
+                      director().replaceScene(animatedScene(j, "C"));
+                  }},
+        LetGoCase{"PushTakenBackInTheSameFrame",
+                  [](Journal& j, Stage&) {
+                      director().pushScene(animatedScene(j, "B"));
+                      director().popScene();
+                  }},
+        LetGoCase{"CoveredScenePoppedToThenReplaced",
+                  [](Journal& j, Stage& s) {
+                      director().pushScene(animatedScene(j, "B"));
+                      s.frame();
+                      director().popScene();
+                      director().replaceScene(animatedScene(j, "C"));
+                  }},
+        LetGoCase{"TwoPushesThenPopToRoot",
+                  [](Journal& j, Stage& s) {
+                      director().pushScene(animatedScene(j, "B"));
+                      s.frame();
+                      director().pushScene(animatedScene(j, "C"));
+                      director().pushScene(animatedScene(j, "D"));
+                      director().popToRootScene();
+                  }},
+        LetGoCase{"TransitionReplacedBeforeItRan",
+                  [](Journal& j, Stage&) {
+                      director().replaceScene(TransitionFade::create(0.5f, animatedScene(j, "B")));
+                      director().replaceScene(animatedScene(j, "C"));
+                  }},
+        LetGoCase{"TransitionInterruptedWhileRunning",
+                  [](Journal& j, Stage& s) {
+                      director().replaceScene(TransitionFade::create(0.5f, animatedScene(j, "B")));
+                      s.frames(5);
+                      director().replaceScene(animatedScene(j, "C"));
+                  }},
+        LetGoCase{"TransitionToItsEnd",
+                  [](Journal& j, Stage& s) {
+                      director().replaceScene(TransitionFade::create(0.2f, animatedScene(j, "B")));
+                      s.advance(0.5f);
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Popping back to a covered scene and then the last one ends the director; the covered scene,
+// exited long ago, still has its cleanup.
+TEST(ScenesLetGoAtTheEnd, ACoveredScenePoppedToInTheFrameTheDirectorEndsIsCleanedUp) {
+    Journal journal;
+    Stage stage;
+    const auto baseline = Ref::liveObjectCount();
+    stage.run(animatedScene(journal, "A"));
+    director().pushScene(animatedScene(journal, "B"));
+    stage.frame();
+    director().popScene();
+    director().popScene();
+    stage.frame();
+    ASSERT_TRUE(director().hasEnded());
+    EXPECT_EQ(director().actionManager()->targetCount(), 0u);
+    EXPECT_EQ(Ref::liveObjectCount(), baseline);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "A.cleanup"), 1);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "B.cleanup"), 1);
 }
 
 } // namespace

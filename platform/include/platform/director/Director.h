@@ -31,7 +31,11 @@ enum class SceneChange { Replace, Push };
 // now (the old scene exits, the new one enters); draw the running scene when a renderer is attached;
 // drain the autorelease pool. So a change asked for during a frame takes effect in that frame's swap,
 // after all of its timers; when two are asked in one frame the last wins, and the earlier scene is
-// released without ever running.
+// cleaned up and released without ever running.
+//
+// Every scene the director lets go of (replaced, popped, dropped before it ran, or held at the end) is
+// cleaned up exactly once, when it is no longer running, next, nor on the stack: its actions and
+// timers stop, so nothing keeps its nodes alive.
 //
 // Transitions: a scene whose isTransition() is true shows the outgoing and incoming scenes itself.
 // When a transition becomes the next scene, the outgoing scene does not exit (the transition runs
@@ -64,6 +68,8 @@ public:
     std::size_t sceneStackSize() const { return sceneStack_.size(); }
     // Whether the scene is on the stack (running, about to run, or covered by a push).
     bool isInSceneStack(const Scene* scene) const;
+    // Whether the director still holds the scene: running, next, or on the stack.
+    bool holdsScene(const Scene* scene) const;
     // Called on every replacement (after the director took the new scene as the next one) and on every
     // push (after pushing). The platform applies no rule of its own here.
     void setSceneHandOverHook(SceneHandOverHook hook) { handOverHook_ = std::move(hook); }
@@ -133,9 +139,14 @@ private:
     Director();
     ~Director();
 
-    void setNextScene(Scene* scene);
+    // Makes the scene the next one; returns the one that was next (dropped unless held elsewhere).
+    RefPtr<Scene> takeNextScene(Scene* scene);
+    // Cleans up each of the scenes (the same one given twice counts once) that the director no
+    // longer holds.
+    void letGo(const RefPtr<Scene>& scene, const RefPtr<Scene>& another = RefPtr<Scene>());
     void swapScenes();
     void endNow();
+    void releaseAllScenes();
     void emitSceneEvent(Scene* scene);
     void deliverInput();
     void deliverTouch(const InputEvent& event);
@@ -150,7 +161,6 @@ private:
     std::vector<RefPtr<Scene>> sceneStack_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
-    bool cleanupOutgoing_ = false;
     bool endRequested_ = false;
     bool ended_ = false;
     bool paused_ = false;

@@ -42,6 +42,7 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    void cleanup() override;
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
@@ -92,6 +93,7 @@ protected:
 
 private:
     void finish();
+    static void letGo(RefPtr<Scene>& held, bool leavesTheScreen);
 
     AffineTransform frame_;  // the transition's node-to-world transform in the draw under way
     RefPtr<Scene> in_;
