@@ -4,6 +4,7 @@
 #include <set>
 
 #include "RabbitTestSupport.h"
+#include "platform/actions/ActionManager.h"
 #include "menus/HelloWorld.h"
 #include "menus/SettingButtons.h"
 #include "menus/mainscreen.h"
@@ -197,6 +198,29 @@ INSTANTIATE_TEST_SUITE_P(Buttons, BoardButtons,
                                          // Where the passed board's next button stands, the failed one has none.
                                          ButtonCase{"NoNextAfterFail", 0, {650, 290}, false, 2}),
                          [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+
+// Replay and home touched in one frame: the fresh game the replay built is dropped before it ran.
+// Nothing of it stays alive: the title shows with what a plain home leaves.
+TEST_F(RabbitBoard, ReplayAndHomeInOneFrameLeaveNothingOfTheDroppedGame) {
+    auto titleAfter = [this](bool withReplay) {
+        start({.level = 2});
+        playToBoard(0);
+        platform::Director& director = stage().director();
+        if (withReplay) director.queueTouchDown(1, stage().referenceToView(600, 290));
+        director.queueTouchDown(2, stage().referenceToView(400, 290));
+        stage().frame();
+        director.queueTouchUp(1, stage().referenceToView(600, 290));
+        director.queueTouchUp(2, stage().referenceToView(400, 290));
+        stage().advance(1);
+        EXPECT_NE(stage().runningLayer<mainscreen>(), nullptr);
+        return std::pair{director.actionManager()->targetCount(), platform::Ref::liveObjectCount()};
+    };
+    const auto homeOnly = titleAfter(false);
+    if (HasFatalFailure()) return;
+    const auto replayAndHome = titleAfter(true);
+    EXPECT_EQ(replayAndHome.first, homeOnly.first) << "action targets";
+    EXPECT_EQ(replayAndHome.second, homeOnly.second) << "live objects";
+}
 
 // A stand-in for the fish pick game, for the next shortcut.
 class FishStandIn : public platform::Layer {
