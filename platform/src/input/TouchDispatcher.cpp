@@ -70,7 +70,6 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
 
 void TouchDispatcher::removeAllDelegates() {
     pendingAdditions_.clear();
-    dropped_.clear();
     for (auto* list : {&targeted_, &standard_})
         for (Handler& handler : *list) {
             handler.delegate = nullptr;
@@ -116,26 +115,29 @@ void TouchDispatcher::touchesCancelled(const std::vector<Touch*>& touches) {
 void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) {
     if (touches.empty()) return;
     ++dispatchDepth_;
-    // The outermost delivery reuses the member list; a nested one (a handler feeding touches) its own.
-    std::vector<Touch*> nested;
+    // The outermost delivery reuses the member lists; a nested one (a handler feeding touches) its own.
+    std::vector<Touch*> nested, nestedBatch;
     std::vector<Touch*>& remaining = dispatchDepth_ == 1 ? remaining_ : nested;
-    remaining.assign(touches.begin(), touches.end());
-    dropTouchesBegunWhileDisabled(remaining, phase);
-    if (!remaining.empty()) dispatchTargeted(remaining, phase);
-    if (!remaining.empty()) dispatchStandard(remaining, phase);
+    std::vector<Touch*>& batch = dispatchDepth_ == 1 ? batch_ : nestedBatch;
+    // While disabled nothing is handed out; a touch that began meanwhile is nobody's, so it stays off
+    // until it is lifted.
+    if (enabled_) {
+        remaining.assign(touches.begin(), touches.end());
+        dispatchTargeted(remaining, phase);
+        if (!remaining.empty()) dispatchStandard(remaining, batch, phase);
+    }
+    if (phase == Phase::Ended || phase == Phase::Cancelled) forget(touches);
     if (--dispatchDepth_ == 0) applyPendingChanges();
 }
 
-void TouchDispatcher::dropTouchesBegunWhileDisabled(std::vector<Touch*>& remaining, Phase phase) {
-    const bool ending = phase == Phase::Ended || phase == Phase::Cancelled;
-    if (!enabled_ && phase == Phase::Began) dropped_.insert(dropped_.end(), remaining.begin(), remaining.end());
-    if (dropped_.empty() && enabled_) return;
-    std::erase_if(remaining, [&](Touch* touch) {
-        auto found = std::find(dropped_.begin(), dropped_.end(), touch);
-        if (found == dropped_.end()) return !enabled_;
-        if (ending) dropped_.erase(found);  // lifted: nothing more comes of it
-        return true;
-    });
+// A lifted touch is nobody's any more (a new touch may come at the same address).
+void TouchDispatcher::forget(const std::vector<Touch*>& touches) {
+    for (auto* list : {&targeted_, &standard_})
+        for (Handler& handler : *list)
+            if (!handler.claimed.empty())
+                std::erase_if(handler.claimed, [&touches](Touch* claimed) {
+                    return std::find(touches.begin(), touches.end(), claimed) != touches.end();
+                });
 }
 
 void TouchDispatcher::dispatchTargeted(std::vector<Touch*>& remaining, Phase phase) {
@@ -178,15 +180,27 @@ bool TouchDispatcher::deliverTargeted(Handler& handler, Touch* touch, Phase phas
     return swallows;
 }
 
-void TouchDispatcher::dispatchStandard(const std::vector<Touch*>& remaining, Phase phase) {
+// A standard handler gets the moves and the end of the touches it saw begin, and only those.
+void TouchDispatcher::dispatchStandard(const std::vector<Touch*>& remaining, std::vector<Touch*>& batch,
+                                       Phase phase) {
     for (std::size_t h = 0; h < standard_.size(); ++h) {
         TouchDelegate* delegate = standard_[h].delegate;
         if (!delegate) continue;
+        std::vector<Touch*>& seen = standard_[h].claimed;
+        if (phase == Phase::Began) {
+            seen.insert(seen.end(), remaining.begin(), remaining.end());
+            delegate->touchesBegan(remaining);
+            continue;
+        }
+        batch.clear();
+        for (Touch* touch : remaining)
+            if (std::find(seen.begin(), seen.end(), touch) != seen.end()) batch.push_back(touch);
+        if (batch.empty()) continue;
         switch (phase) {
-            case Phase::Began: delegate->touchesBegan(remaining); break;
-            case Phase::Moved: delegate->touchesMoved(remaining); break;
-            case Phase::Ended: delegate->touchesEnded(remaining); break;
-            case Phase::Cancelled: delegate->touchesCancelled(remaining); break;
+            case Phase::Moved: delegate->touchesMoved(batch); break;
+            case Phase::Ended: delegate->touchesEnded(batch); break;
+            case Phase::Cancelled: delegate->touchesCancelled(batch); break;
+            case Phase::Began: break;
         }
     }
 }

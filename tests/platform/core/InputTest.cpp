@@ -91,9 +91,53 @@ TEST_F(DispatchFixture, AClaimBringsMovesAndTheEndAndASwallowingClaimHidesTheTou
     ended({first});
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"share.began", "swallow.began", "share.moved", "swallow.moved",
                                                        "share.ended", "swallow.ended"}));
+}
+
+// A touch stays with the handlers that had it from its start, or with nobody, until it is lifted:
+// whoever comes or stays never hears of the rest of a touch it did not see begin.
+struct ClaimLoss {
+    const char* name;
+    bool claimerSwallows;
+};
+
+class ATouchWhoseClaimerGoes : public DispatchFixture, public ::testing::WithParamInterface<ClaimLoss> {};
+
+TEST_P(ATouchWhoseClaimerGoes, GoesToNobodyElseUntilLifted) {
+    RecordingDelegate claimer(journal, "claimer"), standard(journal, "S"), latecomer(journal, "late"),
+        lateTargeted(journal, "lateT");
+    claimer.claims = claimAll;
+    lateTargeted.claims = claimAll;
+    dispatcher.addTargetedDelegate(&claimer, 0, GetParam().claimerSwallows);
+    if (GetParam().claimerSwallows) dispatcher.addStandardDelegate(&standard, 0);
+    began({first});
+    dispatcher.removeDelegate(&claimer);
+    dispatcher.addStandardDelegate(&latecomer, 0);
+    dispatcher.addTargetedDelegate(&lateTargeted, 0, true);
     journal.lines.clear();
-    moved({first});  // ended: nobody holds it any more
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"S.touchesMoved(1)"}));
+    moved({first});
+    ended({first});
+    EXPECT_TRUE(journal.lines.empty()) << journal.lines.front();
+    began({second});
+    moved({second});
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"lateT.began", "lateT.moved"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ATouchWhoseClaimerGoes,
+                         ::testing::Values(ClaimLoss{"Swallowing", true}, ClaimLoss{"Sharing", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DispatchFixture, AStandardHandlerGetsOnlyTheMovesOfTouchesItSawBegin) {
+    RecordingDelegate early(journal, "early"), late(journal, "late");
+    dispatcher.addStandardDelegate(&early, 0);
+    began({first});
+    dispatcher.addStandardDelegate(&late, 1);
+    began({second});
+    moved({first, second});
+    ended({first, second});
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"early.touchesBegan(1)", "early.touchesBegan(2)", "late.touchesBegan(2)",
+                                        "early.touchesMoved(12)", "late.touchesMoved(2)", "early.touchesEnded(12)",
+                                        "late.touchesEnded(2)"}));
 }
 
 TEST_F(DispatchFixture, AHandlerThatDidNotClaimGetsNoMovesAndStandardHandlersGetTheUnswallowedTouches) {
@@ -328,6 +372,29 @@ TEST(TouchDelivery, AFingerPutDownDuringATransitionStaysOffUntilLifted) {
     stage.tap(200, 200, 1);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"R.touchesBegan(1)", "R.touchesEnded(1)"}));
     Director::shared().touchDispatcher()->removeDelegate(&recorder);
+}
+
+// A scene replaced at touch-down (a replay button): the finger's slide and lift belong to the scene
+// it went down on, and the new scene hears nothing of them.
+TEST(TouchDelivery, TheSceneArrivingAtTouchDownGetsNothingOfThatTouch) {
+    Stage stage;
+    Journal journal;
+    RecordingDelegate arriving(journal, "new");
+    Scene* first = Scene::create();
+    auto* replay = CountingLayer::create();
+    replay->setTouchEnabled(true);
+    first->addChild(replay);
+    stage.run(first);
+    replay->onTouch = [&] {
+        Director::shared().replaceScene(Scene::create());
+        Director::shared().touchDispatcher()->addStandardDelegate(&arriving, 0);
+    };
+    stage.touchDown(100, 100, 1);
+    for (int i = 1; i <= 9; ++i) stage.touchMove(100 + 10.0f * static_cast<float>(i), 100, 1);
+    stage.touchUp(190, 100, 1);
+    EXPECT_EQ(replay->touchesBegun, 1);
+    EXPECT_TRUE(journal.lines.empty()) << journal.lines.size() << " calls, first " << journal.lines.front();
+    Director::shared().touchDispatcher()->removeDelegate(&arriving);
 }
 
 TEST(TouchDelivery, FingersAreTrackedByIdFromDownToUp) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/base/RefPtr.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchDelegate.h"
 
@@ -19,6 +18,11 @@ class Touch;
 // that swallows hides the touch from every later handler, targeted or standard. Then the standard
 // handlers, by priority, receive the touches that are left.
 //
+// A touch belongs to the handlers that had it from its start until it is lifted: a targeted handler
+// that claimed it, a standard handler that received its begin. Only they get its moves and its end; a
+// handler removed meanwhile takes its share with it, and one registered later gets none of it, so a
+// touch whose claimer went (or whose scene was replaced at touch-down) goes to nobody until lifted.
+//
 // Registering or removing handlers while touches are being handed out is safe: a removed handler gets
 // nothing more, and one added during delivery takes part from the next event on.
 class TouchDispatcher {
@@ -31,13 +35,13 @@ public:
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     // Removes the delegate from whichever role it has; unknown delegates are ignored.
     void removeDelegate(TouchDelegate* delegate);
-    // Every delegate, and every touch being dropped.
+    // Every delegate, and with them every touch they held.
     void removeAllDelegates();
     void setPriority(int priority, TouchDelegate* delegate);
     bool isRegistered(const TouchDelegate* delegate) const;
 
-    // While disabled (during a transition) touches are dropped; a touch that began meanwhile stays
-    // dropped, moves and end included, once the dispatcher is enabled again.
+    // While disabled (during a transition) touches are dropped; a touch that began meanwhile belongs
+    // to nobody, so its moves and end stay dropped once the dispatcher is enabled again.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
@@ -54,15 +58,13 @@ private:
         bool targeted = false;
         bool swallows = false;
         std::uint64_t order = 0;
-        std::vector<Touch*> claimed;
+        std::vector<Touch*> claimed;  // targeted: claimed; standard: seen begin; until lifted
     };
 
     void dispatch(const std::vector<Touch*>& touches, Phase phase);
-    // While disabled, takes every touch out of `remaining` and notes those that begin; once enabled,
-    // keeps taking the noted ones out until they end.
-    void dropTouchesBegunWhileDisabled(std::vector<Touch*>& remaining, Phase phase);
+    void forget(const std::vector<Touch*>& touches);
     void dispatchTargeted(std::vector<Touch*>& remaining, Phase phase);
-    void dispatchStandard(const std::vector<Touch*>& remaining, Phase phase);
+    void dispatchStandard(const std::vector<Touch*>& remaining, std::vector<Touch*>& batch, Phase phase);
     bool deliverTargeted(Handler& handler, Touch* touch, Phase phase);
     void addHandler(Handler handler);
     void insertSorted(Handler handler);
@@ -74,7 +76,7 @@ private:
     std::vector<Handler> pendingAdditions_;
     std::vector<const TouchDelegate*> pendingRemovals_;
     std::vector<Touch*> remaining_;
-    std::vector<RefPtr<Touch>> dropped_;  // began while disabled
+    std::vector<Touch*> batch_;
     std::uint64_t nextOrder_ = 0;
     int dispatchDepth_ = 0;
     bool enabled_ = true;
