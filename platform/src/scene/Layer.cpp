@@ -38,12 +38,21 @@ void Layer::setTouchEnabled(bool enabled) {
 void Layer::setTouchMode(TouchMode mode) {
     if (touchMode_ == mode) return;
     touchMode_ = mode;
-    if (touchEnabled_ && isRunning()) {
-        // Register again in the new role.
-        unregisterTouches();
-        registerWithTouchDispatcher();
-        touchRegistered_ = true;
-    }
+    registerTouchesAgain();
+}
+
+void Layer::setSwallowsTouches(bool swallows) {
+    if (swallowsTouches_ == swallows) return;
+    swallowsTouches_ = swallows;
+    if (touchMode_ == TouchMode::OneByOne) registerTouchesAgain();
+}
+
+// A registered layer registers again in its new role.
+void Layer::registerTouchesAgain() {
+    if (!touchEnabled_ || !isRunning()) return;
+    unregisterTouches();
+    registerWithTouchDispatcher();
+    touchRegistered_ = true;
 }
 
 void Layer::setTouchPriority(int priority) {
@@ -54,7 +63,7 @@ void Layer::setTouchPriority(int priority) {
 void Layer::registerWithTouchDispatcher() {
     TouchDispatcher* dispatcher = Director::shared().touchDispatcher();
     if (touchMode_ == TouchMode::OneByOne)
-        dispatcher->addTargetedDelegate(this, touchPriority_, true);
+        dispatcher->addTargetedDelegate(this, touchPriority_, swallowsTouches_);
     else
         dispatcher->addStandardDelegate(this, touchPriority_);
 }

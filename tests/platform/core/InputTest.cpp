@@ -226,6 +226,57 @@ TEST(TouchDelivery, ALayerFreedByAnotherLayersHandlerIsNotCalled) {
     EXPECT_LT(Ref::liveObjectCount(), live);  // the victim is gone, and was never called
 }
 
+// A layer taking touches one by one, claiming every one.
+class ClaimingLayer : public Layer {
+public:
+    static ClaimingLayer* create(int priority, std::string name, Journal& journal) {
+        auto* layer = new ClaimingLayer();
+        layer->init();
+        layer->autorelease();
+        layer->setTouchMode(TouchMode::OneByOne);
+        layer->setTouchPriority(priority);
+        layer->name_ = std::move(name);
+        layer->journal_ = &journal;
+        return layer;
+    }
+    bool touchBegan(Touch*) override {
+        journal_->add(name_ + ".began");
+        return true;
+    }
+    void touchesBegan(const std::vector<Touch*>&) override { journal_->add(name_ + ".touchesBegan"); }
+
+private:
+    std::string name_;
+    Journal* journal_ = nullptr;
+};
+
+class OneByOneLayer : public ::testing::TestWithParam<bool> {};
+
+TEST_P(OneByOneLayer, SwallowsWhatItClaimsOnlyWhenItsFlagSaysSo) {
+    const bool swallows = GetParam();
+    Journal journal;
+    Stage stage;
+    Scene* scene = Scene::create();
+    auto* front = ClaimingLayer::create(-1, "front", journal);
+    auto* back = ClaimingLayer::create(0, "back", journal);
+    EXPECT_TRUE(front->isSwallowsTouches()) << "swallowing is the default";
+    scene->addChild(back);
+    scene->addChild(front);
+    front->setSwallowsTouches(swallows);
+    back->setTouchEnabled(true);
+    front->setTouchEnabled(true);
+    stage.run(scene);
+    stage.tap(512, 384);
+    front->setSwallowsTouches(!swallows);  // changed while registered: the next touch follows it
+    stage.tap(512, 384);
+    const std::vector<std::string> swallowed{"front.began"}, shared{"front.began", "back.began"};
+    std::vector<std::string> expected = swallows ? swallowed : shared;
+    for (const std::string& line : swallows ? shared : swallowed) expected.push_back(line);
+    EXPECT_EQ(journal.lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flag, OneByOneLayer, ::testing::Bool());
+
 TEST(BackKey, ReachesOnlyTheRunningScenesLayersThatEnabledIt) {
     Stage stage;
     Scene* below = Scene::create();

@@ -11,7 +11,7 @@ namespace platform {
 // How a layer registers its touches by default.
 enum class TouchMode {
     AllAtOnce,  // a standard handler: the touchesBegan/Moved/Ended/Cancelled hooks
-    OneByOne,   // a targeted handler that swallows what it claims: touchBegan/Moved/Ended/Cancelled
+    OneByOne,   // a targeted handler (touchBegan/Moved/Ended/Cancelled), swallowing what it claims or not
 };
 
 // A window-sized node that can receive touches and the Back key. Positioned by its bottom-left corner.
@@ -30,9 +30,13 @@ public:
     TouchMode touchMode() const { return touchMode_; }
     void setTouchPriority(int priority);
     int touchPriority() const { return touchPriority_; }
+    // In the one-by-one mode: whether a touch the layer claims is hidden from every later handler
+    // (the default).
+    void setSwallowsTouches(bool swallows);
+    bool isSwallowsTouches() const { return swallowsTouches_; }
     // Registers this layer with the touch dispatcher; by default as a standard handler (or, in the
-    // one-by-one mode, a swallowing targeted handler) with the touch priority. Override to register
-    // differently.
+    // one-by-one mode, a targeted handler that swallows as the flag says) with the touch priority.
+    // Override to register differently.
     virtual void registerWithTouchDispatcher();
 
     // The Back key reaches keyBackClicked() while the layer runs with the keypad enabled, until a
@@ -48,6 +52,7 @@ public:
     Layer() = default;
 
 private:
+    void registerTouchesAgain();
     void unregisterTouches();
     void registerKeypad();
     void unregisterKeypad();
@@ -56,6 +61,7 @@ private:
     bool touchRegistered_ = false;
     TouchMode touchMode_ = TouchMode::AllAtOnce;
     int touchPriority_ = 0;
+    bool swallowsTouches_ = true;
     bool keypadEnabled_ = false;
     bool keypadRegistered_ = false;
 };
