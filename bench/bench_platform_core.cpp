@@ -1,4 +1,5 @@
-// The core platform's per-frame costs: actions on many sprites, many timers, and scene turnover.
+// The core platform's per-frame costs: actions on many sprites, many timers, scene turnover, and the
+// teardown of many animated nodes.
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +104,60 @@ void BM_SceneOf500NodesCreatedRunAndFreed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SceneOf500NodesCreatedRunAndFreed)->Unit(benchmark::kMicrosecond);
+
+// A scene of `count` animated nodes as games build them: each runs a forever-action and a timer.
+Scene* sceneOfAnimatedNodes(int count) {
+    Scene* scene = Scene::create();
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    for (int i = 0; i < count; ++i) {
+        TimerNode* node = TimerNode::create();
+        layer->addChild(node, i % 7);
+        node->runAction(RepeatForever::create(MoveBy::create(0.5f, {1, 0})));
+        node->schedule(timerSelector(&TimerNode::t0), 0.1f);
+    }
+    return scene;
+}
+
+// Replacing a running scene of N animated nodes: exit, cleanup, and freeing at the swap. The cost
+// should grow in proportion to N.
+void BM_TeardownOfAnimatedNodes(benchmark::State& state) {
+    testing::Stage stage;
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.run(sceneOfAnimatedNodes(count));
+        state.ResumeTiming();
+        Director::shared().replaceScene(Scene::create());
+        Director::shared().mainLoop(kStep);
+    }
+}
+BENCHMARK(BM_TeardownOfAnimatedNodes)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// Removing every child of a node holding N animated children.
+void BM_RemoveAllOfAnimatedChildren(benchmark::State& state) {
+    testing::Stage stage;
+    const int count = static_cast<int>(state.range(0));
+    Scene* scene = Scene::create();
+    stage.run(scene);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Node* parent = Node::create();
+        scene->addChild(parent);
+        for (int i = 0; i < count; ++i) {
+            TimerNode* node = TimerNode::create();
+            parent->addChild(node);
+            node->runAction(RepeatForever::create(MoveBy::create(0.5f, {1, 0})));
+        }
+        Director::shared().mainLoop(kStep);
+        state.ResumeTiming();
+        parent->removeAllChildren();
+        state.PauseTiming();
+        parent->removeFromParent();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RemoveAllOfAnimatedChildren)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
