@@ -63,8 +63,8 @@ void ActionManager::clearSlot(Element& element, std::size_t index) {
     Action* action = element.slots[index].action;
     if (!action) return;
     element.slots[index].action = nullptr;
+    if (!element.dirty) dirtyElements_.push_back(&element);
     element.dirty = true;
-    anyCleared_ = true;
     pendingReleases_.push_back(action);
     action->stop();
 }
@@ -157,7 +157,7 @@ void ActionManager::update(float dt) {
     const std::size_t targetCount = order_.size();
     for (std::size_t i = 0; i < targetCount; ++i) {
         Element& element = *order_[i];
-        if (!element.paused) updateElement(element, dt);
+        if (!element.paused && !element.retired) updateElement(element, dt);
     }
     updating_ = false;
 }
@@ -174,40 +174,41 @@ void ActionManager::updateElement(Element& element, float dt) {
 
 // Erases cleared slots, then releases the removed actions and the targets left without actions.
 // A release may free objects whose destructors call back into the manager; those calls only clear
-// slots again (the manager counts as busy meanwhile), so the loop runs until nothing is left.
+// slots again (the manager counts as busy meanwhile), so the loop runs until nothing is left. The
+// work is in proportion to what was removed: only the elements touched are visited, and the order
+// of targets sheds its retired elements once they make up half of it.
 void ActionManager::flush() {
     ++busyDepth_;
     for (;;) {
         collectEmptyElements();
-        if (pendingReleases_.empty() && dropping_.empty()) break;
+        if (pendingReleases_.empty() && droppedTargets_.empty()) break;
         releasing_.swap(pendingReleases_);
         for (Action* action : releasing_) action->release();
         releasing_.clear();
-        for (auto& element : dropping_) element->target->release();
-        dropping_.clear();
+        releasingTargets_.swap(droppedTargets_);
+        for (Node* target : releasingTargets_) target->release();
+        releasingTargets_.clear();
+    }
+    if (retiredCount_ > 0 && retiredCount_ * 2 >= order_.size()) {
+        std::erase_if(order_, [](const std::unique_ptr<Element>& element) { return element->retired; });
+        retiredCount_ = 0;
     }
     --busyDepth_;
 }
 
 void ActionManager::collectEmptyElements() {
-    if (!anyCleared_) return;
-    anyCleared_ = false;
-    for (std::size_t i = 0; i < order_.size();) {
-        Element& element = *order_[i];
-        if (element.dirty) {
-            auto& slots = element.slots;
-            slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
-                        slots.end());
-            element.dirty = false;
-        }
-        if (!element.slots.empty()) {
-            ++i;
-            continue;
-        }
-        byTarget_.erase(element.target);
-        dropping_.push_back(std::move(order_[i]));
-        order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (Element* element : dirtyElements_) {
+        auto& slots = element->slots;
+        slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }), slots.end());
+        element->dirty = false;
+        if (!slots.empty()) continue;
+        byTarget_.erase(element->target);
+        droppedTargets_.push_back(element->target);
+        element->target = nullptr;
+        element->retired = true;
+        ++retiredCount_;
     }
+    dirtyElements_.clear();
 }
 
 void ActionManager::removeAll() {

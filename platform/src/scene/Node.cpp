@@ -105,10 +105,11 @@ void Node::detachChild(Node* child, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    // The exit hooks may have moved the child already.
-    auto found = std::find(children_.begin(), children_.end(), child);
-    if (found == children_.end()) return;
-    children_.erase(found);
+    // The exit hooks may have moved the child already. Searched from the back: removing every child
+    // takes them from there, so each is found at once.
+    auto found = std::find(children_.rbegin(), children_.rend(), child);
+    if (found == children_.rend()) return;
+    children_.erase(std::next(found).base());
     child->parent_ = nullptr;
     child->release();
 }

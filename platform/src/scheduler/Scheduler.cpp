@@ -36,13 +36,17 @@ struct Scheduler::Entry {
     bool paused = false;
     bool removed = false;
     bool hasUpdate = false;
+    std::uint64_t updateSerial = 0;  // counts its per-frame steps scheduled; the live one has the last
 };
 
+// A per-frame step; it lapses (and is dropped at the next compaction) when its entry is removed or
+// its step unscheduled, so removal never searches the list.
 struct Scheduler::UpdateEntry {
     Node* node = nullptr;
     Entry* entry = nullptr;
     int priority = 0;
-    bool removed = false;
+    std::uint64_t serial = 0;
+    bool live() const { return !entry->removed && entry->hasUpdate && entry->updateSerial == serial; }
 };
 
 Scheduler::Scheduler() = default;
@@ -81,14 +85,14 @@ void Scheduler::addTimer(Entry& entry, Timer timer, float interval, unsigned rep
     timer.remaining = repeat;
     timer.serial = updating_ ? updateSerial_ : 0;
     entry.timers.push_back(std::move(timer));
+    ++timerSlots_;
 }
 
-void Scheduler::removeTimer(Entry& entry, Timer& timer) {
-    (void)entry;
+void Scheduler::removeTimer(Timer& timer) {
     timer.removed = true;
     timer.callback = nullptr;
-    needsCompaction_ = true;
-    if (!updating_) compact();
+    ++garbage_;
+    compactIfWorthIt();
 }
 
 // [SECTION] Scheduling
@@ -114,7 +118,7 @@ void Scheduler::schedule(SelectorTimer selector, Ref* target, float interval, bo
 void Scheduler::unschedule(SelectorTimer selector, Ref* target) {
     Entry* entry = entryFor(target);
     if (!entry) return;
-    if (Timer* timer = findTimer(*entry, selector, nullptr)) removeTimer(*entry, *timer);
+    if (Timer* timer = findTimer(*entry, selector, nullptr)) removeTimer(*timer);
 }
 
 bool Scheduler::isScheduled(SelectorTimer selector, const Ref* target) const {
@@ -139,7 +143,7 @@ void Scheduler::schedule(Callback callback, const void* owner, const std::string
 void Scheduler::unschedule(const std::string& key, const void* owner) {
     Entry* entry = entryFor(owner);
     if (!entry) return;
-    if (Timer* timer = findTimer(*entry, nullptr, &key)) removeTimer(*entry, *timer);
+    if (Timer* timer = findTimer(*entry, nullptr, &key)) removeTimer(*timer);
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* owner) const {
@@ -154,7 +158,7 @@ void Scheduler::scheduleUpdate(Node* node, int priority, bool paused) {
     Entry& entry = entryCreating(node, paused);
     if (entry.hasUpdate) return;
     entry.hasUpdate = true;
-    UpdateEntry update{node, &entry, priority, false};
+    UpdateEntry update{node, &entry, priority, ++entry.updateSerial};
     // After every entry of a lower or equal priority: ties run in the order they were scheduled.
     auto position = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                      [](int p, const UpdateEntry& u) { return p < u.priority; });
@@ -170,11 +174,8 @@ void Scheduler::unscheduleUpdate(Node* node) {
     Entry* entry = entryFor(node);
     if (!entry || !entry->hasUpdate) return;
     entry->hasUpdate = false;
-    for (UpdateEntry& update : updates_)
-        if (update.entry == entry) update.removed = true;
-    std::erase_if(pendingUpdates_, [entry](const UpdateEntry& u) { return u.entry == entry; });
-    needsCompaction_ = true;
-    if (!updating_) compact();
+    ++garbage_;
+    compactIfWorthIt();
 }
 
 bool Scheduler::isUpdateScheduled(const Node* node) const {
@@ -186,24 +187,22 @@ bool Scheduler::isUpdateScheduled(const Node* node) const {
 
 void Scheduler::releaseEntry(Entry& entry) {
     for (Timer& timer : entry.timers) {
+        if (!timer.removed) ++garbage_;
         timer.removed = true;
         timer.callback = nullptr;
     }
-    for (UpdateEntry& update : updates_)
-        if (update.entry == &entry) update.removed = true;
-    std::erase_if(pendingUpdates_, [&entry](const UpdateEntry& u) { return u.entry == &entry; });
     entry.hasUpdate = false;
     entry.removed = true;
+    ++garbage_;
     // A new object may take the address at once; it gets a fresh entry.
     entryByTarget_.erase(entry.target);
-    needsCompaction_ = true;
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     Entry* entry = entryFor(target);
     if (!entry) return;
     releaseEntry(*entry);
-    if (!updating_) compact();
+    compactIfWorthIt();
 }
 
 void Scheduler::unscheduleAll() {
@@ -245,20 +244,26 @@ void Scheduler::update(float dt) {
     runTimers(dt);
     if (!outermost) return;
     updating_ = false;
-    for (const UpdateEntry& update : pendingUpdates_) {
-        auto position = std::upper_bound(updates_.begin(), updates_.end(), update.priority,
-                                         [](int p, const UpdateEntry& u) { return p < u.priority; });
-        updates_.insert(position, update);
-    }
+    mergePendingUpdates();
+    // Once a frame at most: the frame has visited every timer already.
+    if (garbage_ > 0) compact();
+}
+
+// The steps scheduled during the update join in priority order, after the ones of equal priority.
+void Scheduler::mergePendingUpdates() {
+    if (pendingUpdates_.empty()) return;
+    for (const UpdateEntry& update : pendingUpdates_)
+        if (update.live()) updates_.push_back(update);
     pendingUpdates_.clear();
-    compact();
+    std::stable_sort(updates_.begin(), updates_.end(),
+                     [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
 }
 
 void Scheduler::runUpdates(float dt) {
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const UpdateEntry& update = updates_[i];
-        if (update.removed || update.entry->paused) continue;
+        if (!update.live() || update.entry->paused) continue;
         Node* node = update.node;
         node->retain();
         node->update(dt);
@@ -309,7 +314,7 @@ void Scheduler::fire(Entry& entry, std::size_t timerIndex) {
     if (timer.remaining == 0) {
         // The last run: removed before the call-back, so the call-back may schedule the selector anew.
         timer.removed = true;
-        needsCompaction_ = true;
+        ++garbage_;
     } else if (timer.remaining != kRepeatForever) {
         --timer.remaining;
     }
@@ -326,12 +331,22 @@ void Scheduler::fire(Entry& entry, std::size_t timerIndex) {
     (*callback)(sinceLastRun);
 }
 
+// Outside an update, removals compact once the removed items make up half of what is kept, so a
+// teardown of many targets costs in proportion to their number.
+void Scheduler::compactIfWorthIt() {
+    if (updating_ || garbage_ == 0) return;
+    if (garbage_ * 2 >= entries_.size() + updates_.size() + timerSlots_) compact();
+}
+
 void Scheduler::compact() {
-    if (!needsCompaction_) return;
-    needsCompaction_ = false;
-    std::erase_if(updates_, [](const UpdateEntry& u) { return u.removed; });
-    for (auto& entry : entries_)
+    garbage_ = 0;
+    // The steps first: they read their entries, which may go below.
+    std::erase_if(updates_, [](const UpdateEntry& u) { return !u.live(); });
+    timerSlots_ = 0;
+    for (auto& entry : entries_) {
         std::erase_if(entry->timers, [](const Timer& t) { return t.removed; });
+        timerSlots_ += entry->timers.size();
+    }
     std::erase_if(entries_, [this](const std::unique_ptr<Entry>& entry) {
         const bool idle = entry->timers.empty() && !entry->hasUpdate && !entry->paused;
         if (entry->removed) return true;

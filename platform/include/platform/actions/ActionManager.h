@@ -59,7 +59,7 @@ public:
     void removeAll();
 
     // Number of targets with actions (tests and diagnostics).
-    std::size_t targetCount() const { return order_.size(); }
+    std::size_t targetCount() const { return byTarget_.size(); }
 
 private:
     struct Slot {
@@ -70,7 +70,8 @@ private:
         Node* target = nullptr;    // retained while the element exists
         std::vector<Slot> slots;
         bool paused = false;
-        bool dirty = false;        // holds cleared slots
+        bool dirty = false;        // holds cleared slots (listed in dirtyElements_)
+        bool retired = false;      // left without actions; dropped from order_ in a later flush
     };
     // Defers releases while any manager operation runs; the outermost one flushes on exit.
     class Busy;
@@ -88,11 +89,13 @@ private:
     int busyDepth_ = 0;
     bool updating_ = false;
     std::uint64_t updateNumber_ = 0;  // counts updates; the current one while updating
-    bool anyCleared_ = false;
+    std::size_t retiredCount_ = 0;
     // Scratch lists of the flush, kept as members so a frame's clean-up reuses their memory.
+    std::vector<Element*> dirtyElements_;
     std::vector<Action*> pendingReleases_;
     std::vector<Action*> releasing_;
-    std::vector<std::unique_ptr<Element>> dropping_;
+    std::vector<Node*> droppedTargets_;
+    std::vector<Node*> releasingTargets_;
 };
 
 } // namespace platform

@@ -86,12 +86,14 @@ private:
     Entry& entryCreating(const void* target, bool paused);
     Timer* findTimer(Entry& entry, SelectorTimer selector, const std::string* key) const;
     void addTimer(Entry& entry, Timer timer, float interval, unsigned repeat, float delay);
-    void removeTimer(Entry& entry, Timer& timer);
+    void removeTimer(Timer& timer);
     void runUpdates(float dt);
     void runTimers(float dt);
     void tickEntry(std::size_t entryIndex, float dt);
     bool tickTimer(Entry& entry, std::size_t timerIndex, float dt);
     void fire(Entry& entry, std::size_t timerIndex);
+    void mergePendingUpdates();
+    void compactIfWorthIt();
     void compact();
     void releaseEntry(Entry& entry);
 
@@ -103,7 +105,8 @@ private:
     float timeScale_ = 1;
     std::uint64_t updateSerial_ = 0;
     bool updating_ = false;
-    bool needsCompaction_ = false;
+    std::size_t garbage_ = 0;      // removed timers, entries and steps not yet compacted away
+    std::size_t timerSlots_ = 0;   // timers held, removed ones included
 };
 
 } // namespace platform
