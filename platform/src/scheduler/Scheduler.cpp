@@ -17,8 +17,6 @@ constexpr double kDueTolerance = 1e-5;
 
 struct Scheduler::Timer {
     SelectorTimer selector = nullptr;
-    std::string key;  // timers of owners that are not nodes
-    std::shared_ptr<Callback> callback;  // shared: a running call-back survives its timer's removal
     double interval = 0;
     double elapsed = 0;        // towards the next run (the delay first, while it is pending)
     double sinceLastRun = 0;   // handed to the call-back
@@ -70,11 +68,9 @@ Scheduler::Entry& Scheduler::entryCreating(const void* target, bool paused) {
     return *raw;
 }
 
-Scheduler::Timer* Scheduler::findTimer(Entry& entry, SelectorTimer selector, const std::string* key) const {
-    for (Timer& timer : entry.timers) {
-        if (timer.removed) continue;
-        if (key ? (!timer.selector && timer.key == *key) : (timer.selector == selector)) return &timer;
-    }
+Scheduler::Timer* Scheduler::findTimer(Entry& entry, SelectorTimer selector) const {
+    for (Timer& timer : entry.timers)
+        if (!timer.removed && timer.selector == selector) return &timer;
     return nullptr;
 }
 
@@ -90,7 +86,6 @@ void Scheduler::addTimer(Entry& entry, Timer timer, float interval, unsigned rep
 
 void Scheduler::removeTimer(Timer& timer) {
     timer.removed = true;
-    timer.callback = nullptr;
     ++garbage_;
     compactIfWorthIt();
 }
@@ -102,7 +97,7 @@ void Scheduler::schedule(SelectorTimer selector, Ref* target, float interval, un
     if (!selector || !target) return;
     Entry& entry = entryCreating(target, paused);
     entry.ref = target;
-    if (Timer* existing = findTimer(entry, selector, nullptr)) {
+    if (Timer* existing = findTimer(entry, selector)) {
         existing->interval = std::max(0.0f, interval);
         return;
     }
@@ -118,37 +113,12 @@ void Scheduler::schedule(SelectorTimer selector, Ref* target, float interval, bo
 void Scheduler::unschedule(SelectorTimer selector, Ref* target) {
     Entry* entry = entryFor(target);
     if (!entry) return;
-    if (Timer* timer = findTimer(*entry, selector, nullptr)) removeTimer(*timer);
+    if (Timer* timer = findTimer(*entry, selector)) removeTimer(*timer);
 }
 
 bool Scheduler::isScheduled(SelectorTimer selector, const Ref* target) const {
     Entry* entry = entryFor(target);
-    return entry && findTimer(*entry, selector, nullptr);
-}
-
-void Scheduler::schedule(Callback callback, const void* owner, const std::string& key, float interval,
-                         unsigned repeat, float delay, bool paused) {
-    if (!callback || !owner) return;
-    Entry& entry = entryCreating(owner, paused);
-    if (Timer* existing = findTimer(entry, nullptr, &key)) {
-        existing->interval = std::max(0.0f, interval);
-        return;
-    }
-    Timer timer;
-    timer.key = key;
-    timer.callback = std::make_shared<Callback>(std::move(callback));
-    addTimer(entry, std::move(timer), interval, repeat, delay);
-}
-
-void Scheduler::unschedule(const std::string& key, const void* owner) {
-    Entry* entry = entryFor(owner);
-    if (!entry) return;
-    if (Timer* timer = findTimer(*entry, nullptr, &key)) removeTimer(*timer);
-}
-
-bool Scheduler::isScheduled(const std::string& key, const void* owner) const {
-    Entry* entry = entryFor(owner);
-    return entry && findTimer(*entry, nullptr, &key);
+    return entry && findTimer(*entry, selector);
 }
 
 // [SECTION] Per-frame steps
@@ -189,7 +159,6 @@ void Scheduler::releaseEntry(Entry& entry) {
     for (Timer& timer : entry.timers) {
         if (!timer.removed) ++garbage_;
         timer.removed = true;
-        timer.callback = nullptr;
     }
     entry.hasUpdate = false;
     entry.removed = true;
@@ -318,17 +287,13 @@ void Scheduler::fire(Entry& entry, std::size_t timerIndex) {
     } else if (timer.remaining != kRepeatForever) {
         --timer.remaining;
     }
-    if (timer.selector) {
-        Ref* target = entry.ref;
-        SelectorTimer selector = timer.selector;
-        target->retain();
-        (target->*selector)(sinceLastRun);
-        target->release();
-        return;
-    }
-    // The call-back may unschedule itself or add timers (moving this one): hold it.
-    std::shared_ptr<Callback> callback = timer.callback;
-    (*callback)(sinceLastRun);
+    // The call-back may free the target's last other owner, unschedule itself or add timers
+    // (moving this one): the target is held and the timer not touched again.
+    Ref* target = entry.ref;
+    SelectorTimer selector = timer.selector;
+    target->retain();
+    (target->*selector)(sinceLastRun);
+    target->release();
 }
 
 // Outside an update, removals compact once the removed items make up half of what is kept, so a

@@ -254,26 +254,6 @@ TEST(Scheduler, AFrameRunsActionsThenPerFrameStepsByPriorityThenTimers) {
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"action", "early.update", "late.update", "late.A"}));
 }
 
-TEST(Scheduler, KeyedTimersOfOwnersThatAreNotNodes) {
-    Stage stage;
-    Scheduler& scheduler = *Director::shared().scheduler();
-    int owner = 0;
-    int runs = 0;
-    scheduler.schedule([&](float) { ++runs; }, &owner, "tick", 0.1f, kRepeatForever, 0, false);
-    stage.frames(30);
-    EXPECT_EQ(runs, 5);
-    // Scheduling the key again only changes the interval.
-    scheduler.schedule([&](float) { runs += 100; }, &owner, "tick", 0.05f, kRepeatForever, 0, false);
-    stage.frames(6);
-    EXPECT_EQ(runs, 7);
-    EXPECT_TRUE(scheduler.isScheduled("tick", &owner));
-    scheduler.schedule(
-        [&](float) { scheduler.unschedule("tick", &owner); }, &owner, "stopper", 0, 0, 0, false);
-    stage.frames(10);
-    EXPECT_FALSE(scheduler.isScheduled("tick", &owner));
-    EXPECT_EQ(runs, 7);
-}
-
 // Timers that draw random numbers and write events: the same seed and step give the same log.
 std::vector<nlohmann::json> runTimelineOnce() {
     Stage stage;

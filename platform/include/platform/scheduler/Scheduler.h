@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -17,8 +15,7 @@ class Ref;
 
 // Timers and per-frame steps.
 //
-// A timer belongs to a target and is known by its selector (or, for owners that are not nodes, by a
-// key). It has an interval (0: every frame), a repeat count (kRepeatForever, or n extra runs after
+// A timer belongs to a target and is known by its selector. It has an interval (0: every frame), a repeat count (kRepeatForever, or n extra runs after
 // the first) and a delay before its first run. Its runs fall at delay, delay + interval, ... after
 // it was scheduled; a timer runs at most once a frame, and runs it missed in a long frame are
 // dropped, not caught up. Scheduling a selector that is already scheduled on the target changes only
@@ -31,8 +28,6 @@ class Ref;
 // runs again, not even later in the same update.
 class Scheduler {
 public:
-    using Callback = std::function<void(float)>;
-
     Scheduler();
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -49,18 +44,12 @@ public:
     void unschedule(SelectorTimer selector, Ref* target);
     bool isScheduled(SelectorTimer selector, const Ref* target) const;
 
-    // Timers of owners that are not nodes (director, transitions), known by (owner, key).
-    void schedule(Callback callback, const void* owner, const std::string& key, float interval,
-                  unsigned repeat, float delay, bool paused);
-    void unschedule(const std::string& key, const void* owner);
-    bool isScheduled(const std::string& key, const void* owner) const;
-
     // The per-frame step of a node: node->update(dt) every frame.
     void scheduleUpdate(Node* node, int priority, bool paused);
     void unscheduleUpdate(Node* node);
     bool isUpdateScheduled(const Node* node) const;
 
-    // Every timer and the per-frame step of the target (or owner).
+    // Every timer and the per-frame step of the target.
     void unscheduleAllForTarget(const void* target);
     void unscheduleAll();
 
@@ -84,7 +73,7 @@ private:
 
     Entry* entryFor(const void* target) const;
     Entry& entryCreating(const void* target, bool paused);
-    Timer* findTimer(Entry& entry, SelectorTimer selector, const std::string* key) const;
+    Timer* findTimer(Entry& entry, SelectorTimer selector) const;
     void addTimer(Entry& entry, Timer timer, float interval, unsigned repeat, float delay);
     void removeTimer(Timer& timer);
     void runUpdates(float dt);
