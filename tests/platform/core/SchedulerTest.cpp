@@ -254,27 +254,43 @@ TEST(Scheduler, AFrameRunsActionsThenPerFrameStepsByPriorityThenTimers) {
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"action", "early.update", "late.update", "late.A"}));
 }
 
-// Timers that draw random numbers and write events: the same seed and step give the same log.
-std::vector<nlohmann::json> runTimelineOnce() {
+// FNV-1a, 64 bits: a fixed function of the bytes, the same on every machine and library.
+std::uint64_t fnv1a(const std::string& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// A scripted run: timers of several intervals and delays draw random numbers and write events while
+// actions move the nodes. Its event log is pinned, so any change of timing semantics (when a timer
+// falls due, the order of a frame, what dt a call-back sees) or of the random sequence shows here.
+TEST(Scheduler, AScriptedRunWritesThePinnedEventLog) {
     Stage stage;
     Scene* scene = Scene::create();
     stage.run(scene);
+    std::vector<TimerProbe*> probes;
     for (int i = 0; i < 3; ++i) {
         TimerProbe* probe = TimerProbe::create();
         scene->addChild(probe);
-        probe->onA = [i] { EventLog::shared().emit("tick", {{"probe", i}, {"r", Random::next()}}); };
+        probes.push_back(probe);
+        probe->onA = [i, probe] {
+            EventLog::shared().emit("tick", {{"probe", i}, {"r", Random::next()}, {"dt", probe->lastDt},
+                                             {"x", probe->positionX()}});
+        };
         probe->schedule(tickA(), 0.05f * static_cast<float>(i + 1), kRepeatForever, 0.1f * static_cast<float>(i));
         probe->runAction(MoveBy::create(0.5f, {10.0f * static_cast<float>(i), 0}));
     }
+    probes[2]->onB = [] { EventLog::shared().emit("once", {}); };
+    probes[2]->scheduleOnce(tickB(), 0.75f);
     stage.advance(2.0f);
-    return stage.events();
-}
-
-TEST(Scheduler, AFixedSeedAndStepGiveTheSameEventLog) {
-    const auto first = runTimelineOnce();
-    const auto second = runTimelineOnce();
-    ASSERT_GT(first.size(), 50u);
-    EXPECT_EQ(first, second);
+    std::string log;
+    for (const nlohmann::json& event : stage.events()) log += event.dump() + "\n";
+    EXPECT_EQ(stage.eventsOfType("tick").size(), 73u);
+    EXPECT_EQ(stage.eventsOfType("once").size(), 1u);
+    EXPECT_EQ(fnv1a(log), 7814232960485855068u) << log;
 }
 
 } // namespace
