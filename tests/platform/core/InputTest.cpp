@@ -433,6 +433,7 @@ TEST(TouchDelivery, TheSceneArrivingAtTouchDownGetsNothingOfThatTouch) {
     RecordingDelegate arriving(journal, "new");
     Scene* first = Scene::create();
     auto* replay = CountingLayer::create();
+    RefPtr<CountingLayer> keepReplay(replay);  // its scene is freed at the replacement
     replay->setTouchEnabled(true);
     first->addChild(replay);
     stage.run(first);
