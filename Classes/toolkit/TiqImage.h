@@ -4,7 +4,7 @@
 
 #include "TiqVisualOps.h"
 #include "platform/scene/Sprite.h"
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 
 // A picture: a sprite with the toolkit's short operation names. The factories create TiqImage
 // objects (autoreleased; adding them to a parent keeps them), so every operation below is valid on

@@ -6,7 +6,7 @@
 #include "platform/actions/Animation.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Sprite.h"
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/actions/Animation.h"
 
 #include "Autoreleased.h"
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/assets/TextureCache.h"
 #include "platform/base/Create.h"
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 
 namespace platform {
 

@@ -19,7 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 
 using namespace platform;
 using actions_test::ActionsTest;

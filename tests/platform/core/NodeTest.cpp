@@ -8,7 +8,7 @@
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 #include "platform/testing/Stage.h"
 
 using namespace platform;

@@ -3,7 +3,7 @@
 
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Sprite.h"
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 
 namespace render_test {
 namespace {

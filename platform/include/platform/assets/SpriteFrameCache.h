@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/base/RefPtr.h"
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 
 #include <algorithm>
 #include <cmath>
