@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Autoreleased.h"
-#include "platform/director/Director.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -38,7 +38,7 @@ float Follow::clampShift(float shift, float low, float high, float window) const
 
 void Follow::step(float) {
     if (!target_) return;
-    Size window = Director::shared().winSize();
+    Size window = Runtime::winSize();
     const AffineTransform& toParent = target_->nodeToParentTransform();
     Vec2 shown = toParent.apply(followedPointInTarget());
     // A layer shrunk to nothing has no place for the followed node: keep the last shift.

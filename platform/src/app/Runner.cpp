@@ -165,6 +165,7 @@ bool Runner::setUpServices() {
 
 bool Runner::openDisplay() {
     Director& director = Director::shared();
+    director.setFrameStartHook([] { HostBridge::shared().pumpNativeCalls(); });
     director.setFrameSize(Size(static_cast<float>(options_.frameWidth), static_cast<float>(options_.frameHeight)));
     if (options_.headless) {
         renderer_ = OffscreenRenderer::create(options_.frameWidth, options_.frameHeight);

@@ -8,15 +8,20 @@
 #include "platform/base/EventLog.h"
 #include "platform/base/Log.h"
 #include "platform/base/TypeName.h"
-#include "platform/host/HostBridge.h"
 #include "platform/input/BackKeyDispatcher.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/render/Renderer.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Layer.h"
 #include "platform/scheduler/Scheduler.h"
 
 namespace platform {
+
+namespace {
+// A node made before anything asked for the director still finds its runtime: asking makes it.
+const bool installerSet = (Runtime::setInstaller([] { Director::shared(); }), true);
+} // namespace
 
 Director& Director::shared() {
     // Never destroyed: nodes freed during the program's exit still reach their scheduler.
@@ -30,6 +35,8 @@ Director::Director()
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       backKeyDispatcher_(std::make_unique<BackKeyDispatcher>()) {
     scheduler_->setActionManager(actionManager_.get());
+    Runtime::install({scheduler_.get(), actionManager_.get(), touchDispatcher_.get(), backKeyDispatcher_.get(),
+                      [this] { return winSize(); }});
 }
 
 Director::~Director() = default;
@@ -313,8 +320,8 @@ void Director::mainLoop(float dt) {
     totalTime_ += dt;
     ++frameCount_;
     EventLog::shared().setClock(totalTime_, frameCount_);
-    // Calls from the host run first, as input does, on this (the main) thread.
-    HostBridge::shared().pumpNativeCalls();
+    // The host's queued calls run first, as input does, on this (the main) thread.
+    if (frameStartHook_) frameStartHook_();
     deliverInput();
     if (!paused_) scheduler_->update(dt);
     swapScenes();

@@ -1,7 +1,7 @@
 #include "platform/scene/Layer.h"
 
 #include "platform/base/Create.h"
-#include "platform/director/Director.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/input/BackKeyDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
 
@@ -11,15 +11,15 @@ Layer* Layer::create() { return createAutoreleased<Layer>(); }
 
 Layer::~Layer() {
     // Normally done on exit; a layer freed while registered must not be called afterwards.
-    if (touchRegistered_) Director::shared().touchDispatcher()->removeDelegate(this);
-    if (keypadRegistered_) Director::shared().backKeyDispatcher()->removeDelegate(this);
+    if (touchRegistered_) Runtime::touchDispatcher().removeDelegate(this);
+    if (keypadRegistered_) Runtime::backKeyDispatcher().removeDelegate(this);
 }
 
 bool Layer::init() {
     if (!Node::init()) return false;
     ignoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::shared().winSize());
+    setContentSize(Runtime::winSize());
     return true;
 }
 
@@ -57,11 +57,11 @@ void Layer::registerTouchesAgain() {
 
 void Layer::setTouchPriority(int priority) {
     touchPriority_ = priority;
-    if (touchRegistered_) Director::shared().touchDispatcher()->setPriority(priority, this);
+    if (touchRegistered_) Runtime::touchDispatcher().setPriority(priority, this);
 }
 
 void Layer::registerWithTouchDispatcher() {
-    TouchDispatcher* dispatcher = Director::shared().touchDispatcher();
+    TouchDispatcher* dispatcher = &Runtime::touchDispatcher();
     if (touchMode_ == TouchMode::OneByOne)
         dispatcher->addTargetedDelegate(this, touchPriority_, swallowsTouches_);
     else
@@ -69,7 +69,7 @@ void Layer::registerWithTouchDispatcher() {
 }
 
 void Layer::unregisterTouches() {
-    Director::shared().touchDispatcher()->removeDelegate(this);
+    Runtime::touchDispatcher().removeDelegate(this);
     touchRegistered_ = false;
 }
 
@@ -84,12 +84,12 @@ void Layer::setKeypadEnabled(bool enabled) {
 }
 
 void Layer::registerKeypad() {
-    Director::shared().backKeyDispatcher()->addDelegate(this);
+    Runtime::backKeyDispatcher().addDelegate(this);
     keypadRegistered_ = true;
 }
 
 void Layer::unregisterKeypad() {
-    Director::shared().backKeyDispatcher()->removeDelegate(this);
+    Runtime::backKeyDispatcher().removeDelegate(this);
     keypadRegistered_ = false;
 }
 

@@ -1,14 +1,14 @@
 #include "platform/scene/LayerColor.h"
 
 #include "platform/base/Create.h"
-#include "platform/director/Director.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform {
 
 LayerColor* LayerColor::create() { return createAutoreleased<LayerColor>(); }
 
 LayerColor* LayerColor::create(Color4B color) {
-    Size window = Director::shared().winSize();
+    Size window = Runtime::winSize();
     return create(color, window.width, window.height);
 }
 
@@ -25,7 +25,7 @@ LayerColor* LayerColor::create(Color4B color, float width, float height) {
 bool LayerColor::init() { return initWithColor({0, 0, 0, 0}); }
 
 bool LayerColor::initWithColor(Color4B color) {
-    Size window = Director::shared().winSize();
+    Size window = Runtime::winSize();
     return initWithColor(color, window.width, window.height);
 }
 
@@ -43,6 +43,6 @@ void LayerColor::changeHeight(float height) { setContentSize({contentSize().widt
 
 void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize({width, height}); }
 
-// draw() is defined with the renderer, in platform/src/render/scene/LayerColorDraw.cpp.
+// draw() is in LayerColorDraw.cpp, against the renderer's interface.
 
 } // namespace platform

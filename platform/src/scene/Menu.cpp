@@ -1,7 +1,7 @@
 #include "platform/scene/Menu.h"
 
 #include "platform/base/Create.h"
-#include "platform/director/Director.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/MenuItem.h"
@@ -39,7 +39,7 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     setTouchEnabled(true);
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
-    const Size window = Director::shared().winSize();
+    const Size window = Runtime::winSize();
     setPosition(window.width / 2, window.height / 2);
     for (MenuItem* item : items)
         if (item) addChild(item);
@@ -77,7 +77,7 @@ void Menu::alignItemsVerticallyWithPadding(float padding) {
 // [SECTION] Touches
 
 void Menu::registerWithTouchDispatcher() {
-    Director::shared().touchDispatcher()->addTargetedDelegate(this, kMenuHandlerPriority, true);
+    Runtime::touchDispatcher().addTargetedDelegate(this, kMenuHandlerPriority, true);
 }
 
 bool Menu::canClaimTouch() const {

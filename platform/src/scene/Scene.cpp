@@ -1,7 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/base/Create.h"
-#include "platform/director/Director.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform {
 
@@ -11,7 +11,7 @@ bool Scene::init() {
     if (!Node::init()) return false;
     ignoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::shared().winSize());
+    setContentSize(Runtime::winSize());
     return true;
 }
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/actions/ActionManager.h"
 #include "platform/base/Ref.h"
-#include "platform/scene/Node.h"
+#include "platform/runtime/ActionRunner.h"
 
 namespace platform {
 
@@ -40,7 +39,8 @@ struct Scheduler::Entry {
 // A per-frame step; it lapses (and is dropped at the next compaction) when its entry is removed or
 // its step unscheduled, so removal never searches the list.
 struct Scheduler::UpdateEntry {
-    Node* node = nullptr;
+    Ref* target = nullptr;
+    SelectorTimer step = nullptr;
     Entry* entry = nullptr;
     int priority = 0;
     std::uint64_t serial = 0;
@@ -123,12 +123,12 @@ bool Scheduler::isScheduled(SelectorTimer selector, const Ref* target) const {
 
 // [SECTION] Per-frame steps
 
-void Scheduler::scheduleUpdate(Node* node, int priority, bool paused) {
-    if (!node) return;
-    Entry& entry = entryCreating(node, paused);
+void Scheduler::scheduleUpdate(Ref* target, SelectorTimer step, int priority, bool paused) {
+    if (!target || !step) return;
+    Entry& entry = entryCreating(target, paused);
     if (entry.hasUpdate) return;
     entry.hasUpdate = true;
-    UpdateEntry update{node, &entry, priority, ++entry.updateSerial};
+    UpdateEntry update{target, step, &entry, priority, ++entry.updateSerial};
     // After every entry of a lower or equal priority: ties run in the order they were scheduled.
     auto position = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                      [](int p, const UpdateEntry& u) { return p < u.priority; });
@@ -140,16 +140,16 @@ void Scheduler::scheduleUpdate(Node* node, int priority, bool paused) {
     updates_.insert(position, update);
 }
 
-void Scheduler::unscheduleUpdate(Node* node) {
-    Entry* entry = entryFor(node);
+void Scheduler::unscheduleUpdate(const void* target) {
+    Entry* entry = entryFor(target);
     if (!entry || !entry->hasUpdate) return;
     entry->hasUpdate = false;
     ++garbage_;
     compactIfWorthIt();
 }
 
-bool Scheduler::isUpdateScheduled(const Node* node) const {
-    Entry* entry = entryFor(node);
+bool Scheduler::isUpdateScheduled(const void* target) const {
+    Entry* entry = entryFor(target);
     return entry && entry->hasUpdate;
 }
 
@@ -233,10 +233,11 @@ void Scheduler::runUpdates(float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         const UpdateEntry& update = updates_[i];
         if (!update.live() || update.entry->paused) continue;
-        Node* node = update.node;
-        node->retain();
-        node->update(dt);
-        node->release();
+        Ref* target = update.target;
+        const SelectorTimer step = update.step;
+        target->retain();
+        (target->*step)(dt);
+        target->release();
     }
 }
 

@@ -34,6 +34,9 @@ Stage::Stage(Options options) : options_(std::move(options)) {
     createDataFolder();
     resetServices();
     Director& director = Director::shared();
+#ifdef TAMBOREE_STAGE_HAS_HOST
+    director.setFrameStartHook([] { HostBridge::shared().pumpNativeCalls(); });
+#endif
     director.setFrameSize(options_.frameSize);
     if (options_.designResolution) director.setDesignResolutionSize(480, 320, ResolutionPolicy::NoBorder);
     if (options_.launch) options_.launch();

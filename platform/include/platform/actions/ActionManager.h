@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/ActionRunner.h"
+
 namespace platform {
 
 class Action;
@@ -24,7 +26,7 @@ class Node;
 // manager lets go of it (and of a target left without actions) only when its outermost operation
 // ends, so no step in progress loses its object. Actions added during an update first run in the
 // next one.
-class ActionManager {
+class ActionManager final : public ActionRunner {
 public:
     ActionManager();
     ~ActionManager();
@@ -34,27 +36,27 @@ public:
     // Starts the action on the target (startWithTarget at once) and retains it. paused only applies
     // when the target has no running actions yet; otherwise the target keeps its paused state.
     // An action that is already running (on any node) is refused with a warning.
-    void addAction(Action* action, Node* target, bool paused);
+    void addAction(Action* action, Node* target, bool paused) override;
 
-    void removeAllActionsFromTarget(Node* target);
-    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target) override;
+    void removeAction(Action* action) override;
     // Removes the first running action of the target with this tag (in the order they were added).
-    void removeActionByTag(int tag, Node* target);
+    void removeActionByTag(int tag, Node* target) override;
     // Removes every running action of the target with this tag.
-    void removeAllActionsByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target) override;
 
     // The first running action of the target with this tag, or nullptr.
-    Action* actionByTag(int tag, Node* target) const;
+    Action* actionByTag(int tag, Node* target) const override;
     // Actions of the target added and not yet done nor removed.
-    unsigned numberOfRunningActionsInTarget(Node* target) const;
+    unsigned numberOfRunningActionsInTarget(Node* target) const override;
 
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
-    bool isTargetPaused(Node* target) const;
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
+    bool isTargetPaused(Node* target) const override;
 
     // Steps every action of every unpaused target by dt; an action that is done afterwards is
     // stopped and removed in this same update.
-    void update(float dt);
+    void update(float dt) override;
     // Stops and releases everything (tests, director reset).
     void removeAll();
 

@@ -48,6 +48,7 @@ class Director {
 public:
     using SceneHandOverHook = std::function<void(Scene* incoming, Scene* outgoing, SceneChange kind)>;
     using LifecycleHandler = std::function<void(LifecycleEvent)>;
+    using FrameStartHook = std::function<void()>;
 
     static Director& shared();
 
@@ -122,6 +123,9 @@ public:
     void queueLifecycle(LifecycleEvent event);
     // Receives the queued lifecycle events (the runner passes them to the application).
     void setLifecycleHandler(LifecycleHandler handler) { lifecycleHandler_ = std::move(handler); }
+    // Runs at the start of every frame, before the input: the program pumps the host's queued calls
+    // there (the host sits above the director). Kept across reset.
+    void setFrameStartHook(FrameStartHook hook) { frameStartHook_ = std::move(hook); }
     // Fingers currently down.
     std::size_t activeTouchCount() const { return activeTouches_.size(); }
 
@@ -175,6 +179,7 @@ private:
     std::vector<RefPtr<Touch>> activeTouches_;
     std::vector<Touch*> touchBatch_;
     LifecycleHandler lifecycleHandler_;
+    FrameStartHook frameStartHook_;
 
     double totalTime_ = 0;
     std::uint64_t frameCount_ = 0;

@@ -9,8 +9,7 @@
 
 namespace platform {
 
-class ActionManager;
-class Node;
+class ActionRunner;
 class Ref;
 
 // Timers and per-frame steps.
@@ -34,7 +33,7 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // The action manager stepped first in every update (not owned; nullptr: none).
-    void setActionManager(ActionManager* manager) { actionManager_ = manager; }
+    void setActionManager(ActionRunner* manager) { actionManager_ = manager; }
 
     // A paused flag only applies when the target has no timers yet; otherwise the target keeps its
     // current paused state.
@@ -44,10 +43,10 @@ public:
     void unschedule(SelectorTimer selector, Ref* target);
     bool isScheduled(SelectorTimer selector, const Ref* target) const;
 
-    // The per-frame step of a node: node->update(dt) every frame.
-    void scheduleUpdate(Node* node, int priority, bool paused);
-    void unscheduleUpdate(Node* node);
-    bool isUpdateScheduled(const Node* node) const;
+    // The per-frame step of a target (a node's update(dt)): called every frame, by priority.
+    void scheduleUpdate(Ref* target, SelectorTimer step, int priority, bool paused);
+    void unscheduleUpdate(const void* target);
+    bool isUpdateScheduled(const void* target) const;
 
     // Every timer and the per-frame step of the target.
     void unscheduleAllForTarget(const void* target);
@@ -90,7 +89,7 @@ private:
     std::unordered_map<const void*, Entry*> entryByTarget_;
     std::vector<UpdateEntry> updates_;
     std::vector<UpdateEntry> pendingUpdates_;  // scheduled during an update
-    ActionManager* actionManager_ = nullptr;
+    ActionRunner* actionManager_ = nullptr;
     float timeScale_ = 1;
     std::uint64_t updateSerial_ = 0;
     bool updating_ = false;
