@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/actions/GridDrawing.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -31,6 +32,8 @@ GridAction::GridAction(float duration, int columns, int rows, GridMesh::Kind kin
 GridAction::~GridAction() { detach(); }
 
 void GridAction::startWithTarget(Node* target) {
+    // Nodes draw through their grid only once some grid effect has run: the hook costs nothing before.
+    Node::setVisitOverride(&drawThroughActiveGrid);
     ActionInterval::startWithTarget(target);
     detach();
     // A restart (a repeated effect) reuses the mesh when it still fits the node.

@@ -1,4 +1,4 @@
-#include "platform/render/GridDrawing.h"
+#include "platform/actions/GridDrawing.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "platform/director/TransitionProgress.h"
 
 #include "platform/render/Renderer.h"
-#include "render/ProgressGeometry.h"
+#include "platform/render/ProgressGeometry.h"
 
 namespace platform {
 

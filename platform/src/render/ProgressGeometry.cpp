@@ -1,4 +1,4 @@
-#include "render/ProgressGeometry.h"
+#include "platform/render/ProgressGeometry.h"
 
 #include <algorithm>
 #include <array>

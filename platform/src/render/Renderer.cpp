@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/base/Log.h"
-#include "platform/scene/Node.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -62,7 +62,7 @@ bool Renderer::saveFramePng(const std::string& path) {
     return saved;
 }
 
-void Renderer::drawFrame(Node* scene, Color4B clearColor) {
+void Renderer::drawFrame(Drawable* scene, Color4B clearColor) {
     beginFrame(clearColor);
     if (scene) scene->visit(*this, AffineTransform::identity());
     endFrame();

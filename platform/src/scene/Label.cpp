@@ -117,6 +117,6 @@ Size Label::estimateSize(const Label& label) {
     return {0.6f * label.fontSize_ * static_cast<float>(widest), label.fontSize_ * static_cast<float>(lines)};
 }
 
-// draw() is defined with the renderer, in platform/src/render/scene/LabelDraw.cpp.
+// draw() is in LabelDraw.cpp, against the renderer's interface.
 
 } // namespace platform

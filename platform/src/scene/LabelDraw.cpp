@@ -7,8 +7,7 @@
 #include "platform/base/RefPtr.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRasterizer.h"
-#include "render/SpriteGeometry.h"
-#include "render/TextMeasurer.h"
+#include "SpriteGeometry.h"
 
 namespace platform {
 
@@ -46,20 +45,15 @@ Rect textArea(const Label& label, Size textSize) {
     return {x, y, textSize.width, textSize.height};
 }
 
-} // namespace
-
 void installTextMeasurer() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
     Label::setMeasurer([](const Label& label) {
         return TextRasterizer::measure(label.string(), label.fontName(), label.fontSize());
     });
 }
 
-namespace {
 // Labels get real sizes as soon as the program starts, with or without a renderer.
 const bool kMeasurerInstalled = (installTextMeasurer(), true);
+
 } // namespace
 
 void Label::draw(Renderer& renderer, const AffineTransform& toWorld) {

@@ -2,7 +2,7 @@
 #include "platform/scene/LayerColor.h"
 
 #include "platform/render/Renderer.h"
-#include "render/SpriteGeometry.h"
+#include "SpriteGeometry.h"
 
 namespace platform {
 

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/actions/ActionManager.h"
 #include "platform/base/Create.h"
 #include "platform/base/Log.h"
-#include "platform/director/Director.h"
 #include "platform/input/Touch.h"
-#include "platform/render/GridDrawing.h"
+#include "platform/runtime/ActionRunner.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scheduler/Scheduler.h"
 
 namespace platform {
@@ -17,8 +16,10 @@ namespace platform {
 namespace {
 std::uint64_t nextOrderOfArrival = 0;
 
-Scheduler& scheduler() { return *Director::shared().scheduler(); }
-ActionManager& actionManager() { return *Director::shared().actionManager(); }
+Node::VisitOverride visitOverride = nullptr;
+
+Scheduler& scheduler() { return Runtime::scheduler(); }
+ActionRunner& actionManager() { return Runtime::actionRunner(); }
 
 // The children as they are now, each retained until the list is done with: a child's onEnter or
 // onExit may add or remove nodes.
@@ -354,7 +355,7 @@ bool Node::isScheduled(SelectorTimer selector) const { return scheduler().isSche
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler().scheduleUpdate(this, priority, schedulerPaused_);
+    scheduler().scheduleUpdate(this, timerSelector(&Node::update), priority, schedulerPaused_);
 }
 
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
@@ -375,10 +376,12 @@ void Node::resumeSchedulerAndActions() {
 
 // [SECTION] Drawing
 
+void Node::setVisitOverride(VisitOverride hook) { visitOverride = hook; }
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
-    // Under a grid effect the renderer draws the subtree into a picture and shows it deformed.
-    if (drawThroughActiveGrid(*this, renderer, parentToWorld)) return;
+    // Under a grid effect the subtree is drawn into a picture and shown deformed.
+    if (visitOverride && visitOverride(*this, renderer, parentToWorld)) return;
     const AffineTransform toWorld = parentToWorld.concat(nodeToParentTransform());
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, toWorld);

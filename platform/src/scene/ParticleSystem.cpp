@@ -1,4 +1,4 @@
-// ParticleSystem: loading of the description, the simulation and the drawing.
+// ParticleSystem: making, loading of the description, the simulation and the drawing.
 #include "platform/scene/ParticleSystem.h"
 
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include "platform/assets/PropertyList.h"
 #include "platform/assets/Texture.h"
 #include "platform/assets/TextureCache.h"
+#include "platform/base/Create.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/RefPtr.h"
@@ -149,6 +150,56 @@ ParticleState& stateOf(std::shared_ptr<ParticleState>& state) {
 } // namespace
 
 // A description that is missing or malformed gives an empty system (one warning names the file).
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    auto* system = new ParticleSystem();
+    if (system->initWithFile(plistFile)) {
+        system->autorelease();
+        return system;
+    }
+    system->release();
+    return nullptr;
+}
+
+ParticleSystem* ParticleSystem::createWithTotalParticles(unsigned totalParticles) {
+    auto* system = new ParticleSystem();
+    if (system->initWithTotalParticles(totalParticles)) {
+        system->autorelease();
+        return system;
+    }
+    system->release();
+    return nullptr;
+}
+
+ParticleSystem::~ParticleSystem() = default;
+
+bool ParticleSystem::initWithTotalParticles(unsigned totalParticles) {
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    totalParticles_ = totalParticles;
+    active_ = true;
+    elapsed_ = 0;
+    // The emitter steps every frame while it runs (timers of a node wait until it enters a scene).
+    scheduleUpdate();
+    return true;
+}
+
+void ParticleSystem::stopSystem() {
+    active_ = false;
+    elapsed_ = duration_;
+}
+
+void ParticleSystem::update(float dt) {
+    if (active_) {
+        elapsed_ += dt;
+        if (duration_ >= 0 && elapsed_ >= duration_) active_ = false;
+    }
+    particleCount_ = simulate(dt);
+    if (!active_ && particleCount_ == 0 && autoRemoveOnFinish_) {
+        autoRemoveOnFinish_ = false;
+        removeFromParent();
+    }
+}
+
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     file_ = plistFile;
     PlistValue plist = PropertyList::parseFile(plistFile); // warns itself when unreadable

@@ -48,6 +48,6 @@ void ProgressTimer::setBarChangeRate(Vec2 rate) {
     barChangeRate_ = {std::clamp(rate.x, 0.0f, 1.0f), std::clamp(rate.y, 0.0f, 1.0f)};
 }
 
-// draw() is defined with the renderer, in platform/src/render/scene/ProgressTimerDraw.cpp.
+// draw() is in ProgressTimerDraw.cpp, against the renderer's interface.
 
 } // namespace platform

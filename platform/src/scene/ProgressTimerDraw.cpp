@@ -3,8 +3,8 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Sprite.h"
-#include "render/ProgressGeometry.h"
-#include "render/SpriteGeometry.h"
+#include "platform/render/ProgressGeometry.h"
+#include "SpriteGeometry.h"
 
 namespace platform {
 namespace {

@@ -50,7 +50,6 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 
 void RenderTexture::end() { capturing_ = false; }
 
-// clear, visitInto, saveToFile and draw are defined with the renderer, in
-// platform/src/render/scene/RenderTextureDraw.cpp.
+// clear, visitInto, saveToFile and draw are in RenderTextureDraw.cpp, against the renderer's interface.
 
 } // namespace platform

@@ -13,7 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/Sprite.h"
-#include "render/SpriteGeometry.h"
+#include "SpriteGeometry.h"
 
 namespace platform {
 namespace {

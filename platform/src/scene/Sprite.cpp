@@ -154,6 +154,6 @@ void Sprite::setDisplayFrameName(const std::string& frameName) {
     frameName_ = frameName;
 }
 
-// draw() is defined with the renderer, in platform/src/render/scene/SpriteDraw.cpp.
+// draw() is in SpriteDraw.cpp, against the renderer's interface.
 
 } // namespace platform

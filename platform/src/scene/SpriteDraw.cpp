@@ -2,7 +2,7 @@
 #include "platform/scene/Sprite.h"
 
 #include "platform/render/Renderer.h"
-#include "render/SpriteGeometry.h"
+#include "SpriteGeometry.h"
 
 namespace platform {
 

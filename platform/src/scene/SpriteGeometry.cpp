@@ -1,4 +1,4 @@
-#include "render/SpriteGeometry.h"
+#include "SpriteGeometry.h"
 
 #include <utility>
 

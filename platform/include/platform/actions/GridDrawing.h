@@ -12,8 +12,8 @@ class Renderer;
 class Canvas;
 
 // Grid effects: a node with an active grid (GridAction::activeGridFor) is drawn, with its subtree,
-// into a canvas and shown through the grid's deformed mesh. Node::visit asks this first; true means
-// the node has been drawn.
+// into a canvas and shown through the grid's deformed mesh. Grid actions install it as the nodes'
+// visit override; true means the node has been drawn.
 bool drawThroughActiveGrid(Node& node, Renderer& renderer, const AffineTransform& parentToWorld);
 
 // Shows the part of a canvas that a content rectangle (0, 0, size) covers through toWorld, deformed

@@ -12,7 +12,7 @@ namespace platform {
 
 class Texture;
 class Canvas;
-class Node;
+class Drawable;
 
 // How a drawn picture combines with what is already there.
 enum class BlendMode : std::uint8_t {
@@ -87,7 +87,7 @@ public:
     bool saveFramePng(const std::string& path);
 
     // Draws one scene as a whole frame: begin, visit, end.
-    void drawFrame(Node* scene, Color4B clearColor = {0, 0, 0, 255});
+    void drawFrame(Drawable* scene, Color4B clearColor = {0, 0, 0, 255});
 
     // Statistics of the last finished frame (tests and benchmarks).
     struct Stats {

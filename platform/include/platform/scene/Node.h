@@ -7,6 +7,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Selectors.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -24,7 +25,7 @@ class Touch;
 //
 // Drawing order: children are kept sorted by z-order, then by order of arrival (a child that is
 // reordered arrives again). visit() draws the children with z < 0, the node itself, then the rest.
-class Node : public Ref {
+class Node : public Ref, public Drawable {
 public:
     static Node* create();
     ~Node() override;
@@ -171,7 +172,11 @@ public:
     // [SECTION] Drawing (the renderer)
     // Draws the children with z < 0, the node itself, then the other children; skips an invisible
     // node and its subtree.
-    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+    // Draws a node with its subtree another way when it returns true (a grid effect shows the subtree
+    // deformed). The grid effects sit above this module and install it when one first starts.
+    using VisitOverride = bool (*)(Node& node, Renderer& renderer, const AffineTransform& parentToWorld);
+    static void setVisitOverride(VisitOverride hook);
     // Draws the node itself; nothing for a plain node.
     virtual void draw(Renderer& renderer, const AffineTransform& toWorld);
 

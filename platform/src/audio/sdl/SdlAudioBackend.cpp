@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <cmath>
 
-#include "audio/sdl/SdlSoundLoader.h"
+#include "SdlSoundLoader.h"
 #include "platform/base/Log.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "audio/sdl/SdlSoundLoader.h"
+#include "SdlSoundLoader.h"
 
 #include <algorithm>
 #include <cctype>

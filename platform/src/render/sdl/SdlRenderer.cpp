@@ -6,9 +6,8 @@
 
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
-#include "render/TextMeasurer.h"
-#include "render/sdl/SdlCanvas.h"
-#include "render/sdl/TriangleSplitter.h"
+#include "SdlCanvas.h"
+#include "TriangleSplitter.h"
 
 namespace platform {
 namespace {
@@ -59,7 +58,6 @@ bool everyVertexOpaque(const Vertex* vertices, int count) {
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl) {
     SDL_RendererInfo info{};
     splitLargeTriangles_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    installTextMeasurer();
     Texture::setDestructionHook(&SdlRenderer::forgetTextureEverywhere);
     liveRenderers().push_back(this);
     vertices_.reserve(4096);
