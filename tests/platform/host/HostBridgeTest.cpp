@@ -4,9 +4,13 @@
 #include <thread>
 
 #include "../audio/LogCapture.h"
+#include "platform/base/Create.h"
 #include "platform/base/EventLog.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/RecordingHost.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/testing/Stage.h"
 
 using namespace platform;
 using nlohmann::json;
@@ -269,3 +273,39 @@ TEST(NativeCallTest, NumberArgumentsParseStrictly) {
 }
 
 } // namespace
+
+namespace {
+
+class StepRecorder : public Node {
+public:
+    bool init(std::vector<std::string>* seen) {
+        seen_ = seen;
+        return Node::init();
+    }
+    void update(float) override { seen_->push_back("step"); }
+
+private:
+    std::vector<std::string>* seen_ = nullptr;
+};
+
+} // namespace
+
+// The host sits above the director, so the frame reaches it only through the hook the stage (and
+// the program's runner) installs: the queued calls run once, first in the frame, before any step.
+TEST(HostCallsInTheFrame, AFrameRunsTheHostsQueuedCallsOnceBeforeTheSteps) {
+    platform::testing::Stage stage;
+    std::vector<std::string> seen;
+    HostBridge::shared().registerNative("ScaleMyView", [&](const NativeCall&) { seen.push_back("host call"); });
+    Scene* scene = Scene::create();
+    auto* recorder = createAutoreleased<StepRecorder>(&seen);
+    scene->addChild(recorder);
+    recorder->scheduleUpdate();
+    stage.run(scene);
+    seen.clear();
+
+    HostBridge::shared().queueNativeCall("ScaleMyView", {"89"});
+    stage.frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"host call", "step"}));
+    stage.frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"host call", "step", "step"}));
+}
