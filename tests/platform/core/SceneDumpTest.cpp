@@ -11,7 +11,7 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
-#include "platform/scene/SpriteFrame.h"
+#include "platform/assets/SpriteFrame.h"
 #include "platform/testing/Stage.h"
 
 using namespace platform;
