@@ -205,6 +205,31 @@ void BM_TitleDrawWindow(benchmark::State& state) { drawInWindow(state, kTitle); 
 void BM_HubDrawWindow(benchmark::State& state) { drawInWindow(state, kHub); }
 void BM_RabbitDrawWindow(benchmark::State& state) { drawInWindow(state, kRabbit); }
 
+// [SECTION] Screenshots: the frame drawn off screen above, read back and written as PNG (the drawing
+// itself is not in the measured time, so the row compares with the drawing rows).
+
+void screenshots(benchmark::State& state, const Screen& screen) {
+    if (skipWithoutPack(state)) return;
+    auto stage = stageRunning(screen);
+    Director& director = Director::shared();
+    director.setRenderer(&offscreen());
+    director.drawCurrentFrame();
+    const std::string path = (std::filesystem::temp_directory_path() / "bench_scenes_screenshot.png").string();
+    for (auto _ : state) {
+        if (!offscreen().saveFramePng(path)) {
+            state.SkipWithError(("cannot write " + path).c_str());
+            break;
+        }
+    }
+    state.counters["kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+    std::filesystem::remove(path);
+    director.setRenderer(nullptr);
+}
+
+void BM_TitleScreenshot(benchmark::State& state) { screenshots(state, kTitle); }
+void BM_HubScreenshot(benchmark::State& state) { screenshots(state, kHub); }
+void BM_RabbitScreenshot(benchmark::State& state) { screenshots(state, kRabbit); }
+
 // [SECTION] Creation with a warm texture cache: the scene factory alone. Each new scene is then let
 // go the way the director lets a replaced scene go (cleanup, release), outside the measured time.
 
@@ -238,6 +263,9 @@ BENCHMARK(BM_RabbitDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleScreenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubScreenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RabbitScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);

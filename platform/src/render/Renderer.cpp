@@ -1,10 +1,10 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/base/Log.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/PngWriter.h"
 
 namespace platform {
 
@@ -56,8 +56,7 @@ bool Renderer::saveFramePng(const std::string& path) {
         Log::error("screenshot: the renderer holds no pixels to save as " + path);
         return false;
     }
-    bool saved = IMG_SavePNG(pixels, path.c_str()) == 0;
-    if (!saved) Log::error("screenshot: cannot write " + path + ": " + SDL_GetError());
+    const bool saved = PngWriter::write(pixels, path);
     SDL_FreeSurface(pixels);
     return saved;
 }

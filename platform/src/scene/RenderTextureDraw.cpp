@@ -2,7 +2,6 @@
 #include "platform/scene/RenderTexture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "platform/base/EventLog.h"
 #include "platform/base/Log.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/PngWriter.h"
 #include "platform/scene/Sprite.h"
 #include "SpriteGeometry.h"
 
@@ -84,10 +84,7 @@ bool RenderTexture::saveToFile(const std::string& fileName) {
         return false;
     }
     const std::string path = folder + (folder.back() == '/' ? "" : "/") + fileName;
-    if (IMG_SavePNG(sprite_->texture()->surface(), path.c_str()) != 0) {
-        Log::error("RenderTexture: cannot write " + path + ": " + SDL_GetError());
-        return false;
-    }
+    if (!PngWriter::write(sprite_->texture()->surface(), path)) return false;
     EventLog::shared().emit("snapshot", {{"file", fileName}});
     return true;
 }
