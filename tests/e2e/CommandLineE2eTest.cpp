@@ -70,7 +70,7 @@ TEST_F(CommandLineE2e, HelpListsEveryOptionWithItsValueKindAndVersionPrints) {
     const auto help = ProgramRun::run({"--help"}, work.string());
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--frame-size WxH", "--assets DIR", "--data DIR", "--seed N",
-                               "--lang CODE", "--script FILE", "--events FILE", "--seconds S", "--banner N",
+                               "--lang CODE", "--script FILE", "--events FILE", "--stats FILE", "--seconds S", "--banner N",
                                "--fullscreen", "--mute", "--help", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.out.find("TEXT"), std::string::npos) << help.out;

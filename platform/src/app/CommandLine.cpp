@@ -31,6 +31,7 @@ const std::map<std::string, std::string>& takes() {
         {"--lang", "CODE, a two-letter language code such as fr"},
         {"--script", "FILE, a script file"},
         {"--events", "FILE, the event log file or -"},
+        {"--stats", "FILE, the frame statistics file"},
         {"--seconds", "S, a number of seconds from 0 to " + secondsBound()},
         {"--banner", "N, a whole number (the view scale the host announces)"},
     };
@@ -109,6 +110,7 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
     auto* lang = option("--lang", o.lang, "CODE", "the device's two-letter language code (default from the locale)");
     auto* script = option("--script", o.scriptFile, "FILE", "run the commands of FILE, then exit");
     auto* events = option("--events", o.eventsFile, "FILE", "write the event log to FILE (- is standard output)");
+    auto* stats = option("--stats", o.statsFile, "FILE", "at exit, write frame times per scene class to FILE (JSON lines)");
     auto* seconds = option("--seconds", secondsText, "S", 
                            "headless without a script: run S simulated seconds (0 to " + secondsBound() + ")");
     auto* banner = option("--banner", bannerText, "N", "answer the banner request with a view scale of N");
@@ -138,7 +140,8 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
     };
     // An empty name is a mistake (an unset shell variable), never a way to ask for the default.
     const std::pair<CLI::Option*, const std::string*> names[] = {
-        {assets, &o.assetsDir}, {data, &o.dataDir}, {script, &o.scriptFile}, {events, &o.eventsFile}};
+        {assets, &o.assetsDir}, {data, &o.dataDir}, {script, &o.scriptFile}, {events, &o.eventsFile},
+        {stats, &o.statsFile}};
     for (const auto& [given, text] : names)
         if (*given && text->empty()) return fail(badValue(given->get_name(), "''"));
     if (*frame && !parseFrameSize(frameSize, o.frameWidth, o.frameHeight))

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -107,7 +108,16 @@ int Runner::run() {
         status = runWindow();
     }
     tearDown();
-    return eventLogWritten() ? status : 2;
+    if (!eventLogWritten()) status = 2;
+    if (!statsWritten() && status == 0) status = 2;
+    return status;
+}
+
+bool Runner::statsWritten() {
+    if (!stats_) return true;
+    if (stats_->write(*statsFile_, FrameStats::peakRssMb())) return true;
+    usageError("--stats: cannot write the frame statistics '" + options_.statsFile + "'");
+    return false;
 }
 
 // The log is written line by line; a write that failed (a full disk, a closed pipe) leaves the stream
@@ -133,6 +143,14 @@ bool Runner::setUpServices() {
     if (!fs::is_directory(data, error)) {
         usageError("--data: cannot create the writable folder '" + data + "'");
         return false;
+    }
+    if (!options_.statsFile.empty()) {
+        statsFile_ = std::make_unique<std::ofstream>(options_.statsFile, std::ios::trunc);
+        if (!*statsFile_) {
+            usageError("--stats: cannot write the frame statistics '" + options_.statsFile + "'");
+            return false;
+        }
+        stats_ = std::make_unique<FrameStats>();
     }
     if (!options_.eventsFile.empty()) {
         if (options_.eventsFile == "-") {
@@ -221,9 +239,34 @@ bool Runner::launch() {
 }
 
 void Runner::frame(float dt) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t framesDrawnBefore = renderer_ ? renderer_->frameCount() : 0;
     if (window_) pumpWindowEvents();
     // The director runs the host's queued native calls at the start of the frame.
     Director::shared().mainLoop(dt);
+    if (stats_)
+        recordFrameStats(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                         framesDrawnBefore);
+}
+
+// A frame belongs to the scene it shows: the one running once the frame's scene change is done.
+void Runner::recordFrameStats(double frameSeconds, std::uint64_t framesDrawnBefore) {
+    const Scene* scene = Director::shared().runningScene();
+    if (!scene) return;
+    // Only a change of scene looks the class up. The scene before is still alive when the next one
+    // takes its place, so a new scene never has the address of the one it follows.
+    if (scene != statsScene_) {
+        statsScene_ = scene;
+        statsSeries_ = &stats_->series(ScriptPlayer::runningSceneClass());
+    }
+    FrameStats::Frame times;
+    times.drawn = renderer_ && renderer_->frameCount() != framesDrawnBefore;
+    if (times.drawn) {
+        times.drawMs = renderer_->lastDrawSeconds() * 1000.0;
+        times.presentMs = renderer_->lastPresentSeconds() * 1000.0;
+    }
+    times.updateMs = std::max(0.0, frameSeconds * 1000.0 - times.drawMs - times.presentMs);
+    statsSeries_->add(times);
 }
 
 bool Runner::saveScreenshot(const std::string& path) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "platform/base/Log.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/PngWriter.h"
@@ -62,9 +64,14 @@ bool Renderer::saveFramePng(const std::string& path) {
 }
 
 void Renderer::drawFrame(Drawable* scene, Color4B clearColor) {
+    const auto start = std::chrono::steady_clock::now();
+    presentSeconds_ = 0;
     beginFrame(clearColor);
     if (scene) scene->visit(*this, AffineTransform::identity());
     endFrame();
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    lastPresentSeconds_ = presentSeconds_;
+    lastDrawSeconds_ = total - presentSeconds_;
 }
 
 void Renderer::finishFrameStats() {

@@ -28,7 +28,8 @@ TEST(CommandLine, DefaultsWithoutOptions) {
 
 TEST(CommandLine, EveryOptionIsTaken) {
     const auto result = parseArgs({"--headless", "--frame-size", "1024x768", "--assets", "/a b", "--data", "/d",
-                                   "--seed", "4294967295", "--lang", "fr", "--events", "-", "--seconds", "2.5",
+                                   "--seed", "4294967295", "--lang", "fr", "--events", "-",
+                                   "--stats", "st.jsonl", "--seconds", "2.5",
                                    "--banner", "-89", "--fullscreen", "--mute"});
     ASSERT_EQ(result.exitStatus, -1) << result.message;
     const auto& o = result.options;
@@ -40,6 +41,7 @@ TEST(CommandLine, EveryOptionIsTaken) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.lang, "fr");
     EXPECT_EQ(o.eventsFile, "-");
+    EXPECT_EQ(o.statsFile, "st.jsonl");
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
     EXPECT_EQ(o.banner, -89);
     EXPECT_TRUE(o.fullscreen);

@@ -30,6 +30,7 @@ struct ProbeLog {
     int backgrounds = 0;
     int foregrounds = 0;
     bool endOnBack = false;  // the Back key closes the app, as a close button would
+    bool replaceOnBack = false;  // the Back key brings in a scene of another layer class
     platform::Vec2 lastTouch;
 };
 ProbeLog probe;
@@ -37,6 +38,8 @@ ProbeLog probe;
 } // namespace
 
 // At global scope: the script names the layer's class as the program spells it.
+class RunnerOtherLayer : public platform::Layer {};
+
 class RunnerProbeLayer : public platform::Layer {
 public:
     bool init() override {
@@ -57,6 +60,11 @@ public:
     void keyBackClicked() override {
         ++probe.backKeys;
         if (probe.endOnBack) platform::Director::shared().end();
+        if (probe.replaceOnBack) {
+            auto* scene = platform::Scene::create();
+            scene->addChild(platform::createAutoreleased<RunnerOtherLayer>());
+            platform::Director::shared().replaceScene(scene);
+        }
     }
 };
 
@@ -241,3 +249,44 @@ INSTANTIATE_TEST_SUITE_P(
                              "early.txt:4: the app ended before this expectation could be checked"},
                     EarlyEnd{"screenshot /tmp/never.png\n", 2,
                              "early.txt:3: the app ended before this picture or dump could be made"}));
+
+TEST_F(RunnerTest, StatsCountEachFrameForTheSceneItShows) {
+    probe.replaceOnBack = true;
+    const std::string stats = (root / "stats.jsonl").string();
+    // The Back key's frame already shows the scene it brings in; a headless screenshot is no frame.
+    const std::string script = write("stats.txt", "frames 10\nback\nframes 5\nscreenshot " +
+                                                      (root / "shot.png").string() + "\n");
+    ASSERT_EQ(runWith({"--script", script, "--stats", stats}), 0);
+    const auto lines = readEvents(stats);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["class"], "RunnerProbeLayer");
+    EXPECT_EQ(lines[0]["frames"], 10);
+    EXPECT_EQ(lines[1]["class"], "RunnerOtherLayer");
+    EXPECT_EQ(lines[1]["frames"], 6);
+    EXPECT_EQ(lines[2]["class"], "*");
+    EXPECT_EQ(lines[2]["frames"], 16);
+    EXPECT_GT(lines[2]["peak_rss_mb"].get<double>(), 1.0);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line["drawn"], 0) << line.dump();
+        EXPECT_TRUE(line["draw"].is_null()) << line.dump();
+        for (const char* key : {"p50", "p99", "max"}) EXPECT_GE(line["update"][key].get<double>(), 0) << key;
+        EXPECT_LE(line["update"]["p50"].get<double>(), line["update"]["p99"].get<double>());
+        EXPECT_LE(line["update"]["p99"].get<double>(), line["update"]["max"].get<double>());
+    }
+}
+
+TEST_F(RunnerTest, StatsThatCannotBeWrittenFailTheRun) {
+    testing::internal::CaptureStderr();
+    const std::string events = (root / "events.jsonl").string();
+    EXPECT_EQ(runWith({"--seconds", "0.1", "--stats", "/no/such/dir/stats.jsonl", "--events", events}), 2);
+    std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("--stats: cannot write the frame statistics '/no/such/dir/stats.jsonl'"), std::string::npos)
+        << error;
+    EXPECT_FALSE(fs::exists(events)) << "nothing ran or was written";
+    // A full device takes the file but not its lines: the run is done, and still fails.
+    ASSERT_TRUE(fs::exists("/dev/full"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runWith({"--seconds", "0.1", "--stats", "/dev/full"}), 2);
+    error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("--stats: cannot write the frame statistics '/dev/full'"), std::string::npos) << error;
+}

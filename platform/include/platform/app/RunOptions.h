@@ -17,6 +17,7 @@ struct RunOptions {
     std::string lang;               // --lang CODE ("" = from the locale)
     std::string scriptFile;         // --script FILE
     std::string eventsFile;         // --events FILE ("-" = standard output)
+    std::string statsFile;          // --stats FILE (frame times per scene class, written at exit)
     std::optional<double> seconds;  // --seconds S (headless without a script)
     std::optional<int> banner;      // --banner N
     bool fullscreen = false;        // --fullscreen

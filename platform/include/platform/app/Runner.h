@@ -5,12 +5,14 @@
 #include <string>
 
 #include "platform/app/Application.h"
+#include "platform/app/FrameStats.h"
 #include "platform/app/RunOptions.h"
 #include "platform/host/DesktopHost.h"
 
 namespace platform {
 
 class Renderer;
+class Scene;
 class ScriptPlayer;
 
 // Runs an application the way the command line asks: in a window for a child (the mouse is the
@@ -53,6 +55,8 @@ private:
     void tearDown();
     int usageError(const std::string& message);
     bool eventLogWritten();
+    void recordFrameStats(double frameSeconds, std::uint64_t framesDrawnBefore);
+    bool statsWritten();
 
     RunOptions options_;
     Program program_;
@@ -62,6 +66,11 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<std::ostream> eventsFile_;
     bool quitRequested_ = false;
+    // --stats: the file is opened before the run, so that a bad path fails before anything runs.
+    std::unique_ptr<std::ostream> statsFile_;
+    std::unique_ptr<FrameStats> stats_;
+    const Scene* statsScene_ = nullptr;  // the scene whose series statsSeries_ is
+    FrameStats::Series* statsSeries_ = nullptr;
 };
 
 } // namespace platform

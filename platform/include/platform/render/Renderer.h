@@ -96,10 +96,17 @@ public:
         int uploads = 0;
     };
     const Stats& lastFrameStats() const { return lastStats_; }
+    // Wall time of the last drawFrame, in seconds: the drawing, and the showing of the finished frame
+    // (a window renderer's copy to the window and its swap, which waits where the driver waits for
+    // the screen); the off-screen renderer shows nothing.
+    double lastDrawSeconds() const { return lastDrawSeconds_; }
+    double lastPresentSeconds() const { return lastPresentSeconds_; }
 
 protected:
     Renderer() = default;
     void finishFrameStats();
+    // Window renderers report how long endFrame spent showing the frame.
+    void setPresentSeconds(double seconds) { presentSeconds_ = seconds; }
     // Recomputes pointsToPixels for a target of the given pixel height.
     void updateViewTransform(float targetPixelHeight);
 
@@ -111,6 +118,9 @@ private:
     AffineTransform pointsToPixels_;
     Stats lastStats_;
     std::uint64_t frameCount_ = 0;
+    double presentSeconds_ = 0;
+    double lastDrawSeconds_ = 0;
+    double lastPresentSeconds_ = 0;
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -65,12 +67,15 @@ void WindowRenderer::beginFrame(Color4B clearColor) {
 
 void WindowRenderer::endFrame() {
     releaseCanvases();
+    // Leaving the frame texture runs the frame's queued drawing; what follows only shows it.
+    if (frameTexture_) SDL_SetRenderTarget(sdlRenderer(), nullptr);
+    const auto showing = std::chrono::steady_clock::now();
     if (frameTexture_) {
-        SDL_SetRenderTarget(sdlRenderer(), nullptr);
         SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(sdlRenderer(), frameTexture_, nullptr, nullptr);
     }
     SDL_RenderPresent(sdlRenderer());
+    setPresentSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - showing).count());
     finishFrameStats();
 }
 
