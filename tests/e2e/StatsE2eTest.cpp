@@ -122,5 +122,6 @@ TEST_F(StatsE2e, WindowFramesAreDrawnAndShown) {
         EXPECT_EQ(line["drawn"], line["frames"]) << "a window draws every frame: " << line.dump();
         expectOrderedTimes(line, "draw");
         expectOrderedTimes(line, "present");
+        expectOrderedTimes(line, "frame");
     }
 }

@@ -29,16 +29,27 @@ nlohmann::json summary(std::vector<float> samples) {
             {"max", rounded(samples.back())}};
 }
 
-nlohmann::json line(const std::string& sceneClass, const std::vector<float>& update, const std::vector<float>& draw,
-                    const std::vector<float>& present) {
-    return {{"class", sceneClass},   {"frames", update.size()}, {"drawn", draw.size()},
-            {"update", summary(update)}, {"draw", summary(draw)},   {"present", summary(present)}};
+struct Samples {
+    std::vector<float> update, draw, present, frame;
+};
+
+nlohmann::json line(const std::string& sceneClass, const Samples& samples) {
+    return {{"class", sceneClass},
+            {"frames", samples.update.size()},
+            {"drawn", samples.draw.size()},
+            {"update", summary(samples.update)},
+            {"draw", summary(samples.draw)},
+            {"present", summary(samples.present)},
+            {"frame", summary(samples.frame)}};
 }
+
+void append(std::vector<float>& to, const std::vector<float>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
 } // namespace
 
 void FrameStats::Series::add(const Frame& frame) {
     update_.push_back(static_cast<float>(frame.updateMs));
+    frame_.push_back(static_cast<float>(frame.updateMs + frame.drawMs + frame.presentMs));
     if (!frame.drawn) return;
     draw_.push_back(static_cast<float>(frame.drawMs));
     present_.push_back(static_cast<float>(frame.presentMs));
@@ -52,14 +63,15 @@ FrameStats::Series& FrameStats::series(const std::string& sceneClass) {
 }
 
 bool FrameStats::write(std::ostream& out, double peakRssMb) const {
-    std::vector<float> update, draw, present;
+    Samples all;
     for (const auto& known : series_) {
-        out << line(known->sceneClass_, known->update_, known->draw_, known->present_).dump() << '\n';
-        update.insert(update.end(), known->update_.begin(), known->update_.end());
-        draw.insert(draw.end(), known->draw_.begin(), known->draw_.end());
-        present.insert(present.end(), known->present_.begin(), known->present_.end());
+        out << line(known->sceneClass_, {known->update_, known->draw_, known->present_, known->frame_}).dump() << '\n';
+        append(all.update, known->update_);
+        append(all.draw, known->draw_);
+        append(all.present, known->present_);
+        append(all.frame, known->frame_);
     }
-    nlohmann::json whole = line("*", update, draw, present);
+    nlohmann::json whole = line("*", all);
     whole["peak_rss_mb"] = std::round(peakRssMb * 10.0) / 10.0;
     out << whole.dump() << '\n';
     out.flush();

@@ -83,6 +83,7 @@ TEST(FrameStatsTest, OneLinePerClassInOrderOfFirstRunThenTheWholeRun) {
     EXPECT_EQ(written[0]["drawn"], 2);
     EXPECT_EQ(written[0]["draw"], json({{"p50", 10.0}, {"p99", 30.0}, {"max", 30.0}}));
     EXPECT_EQ(written[0]["present"], json({{"p50", 2.0}, {"p99", 4.0}, {"max", 4.0}}));
+    EXPECT_EQ(written[0]["frame"], json({{"p50", 13.0}, {"p99", 37.0}, {"max", 37.0}})) << "the three together";
     EXPECT_EQ(written[1]["class"], "HelloWorld");
     EXPECT_EQ(written[1]["frames"], 4);
     EXPECT_EQ(written[1]["drawn"], 1) << "frames that drew nothing count only their update";
@@ -96,6 +97,7 @@ TEST(FrameStatsTest, OneLinePerClassInOrderOfFirstRunThenTheWholeRun) {
     EXPECT_EQ(whole["drawn"], 3);
     EXPECT_EQ(whole["draw"], json({{"p50", 20.0}, {"p99", 30.0}, {"max", 30.0}}));
     EXPECT_EQ(whole["update"]["max"], 3.0);
+    EXPECT_EQ(whole["frame"]["max"], 37.0);
     EXPECT_DOUBLE_EQ(whole["peak_rss_mb"].get<double>(), 123.5);
 }
 

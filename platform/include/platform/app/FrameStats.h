@@ -9,7 +9,7 @@ namespace platform {
 
 // Wall time of every frame, kept per scene class, for `--stats`: at the end of a run one JSON object a
 // line per class in the order they first ran, {"class", "frames", "drawn", "update", "draw",
-// "present"}, each time as {"p50", "p99", "max"} in milliseconds, then one line {"class": "*", ...}
+// "present", "frame"} (frame: the three together), each time as {"p50", "p99", "max"} in milliseconds, then one line {"class": "*", ...}
 // over the whole run with "peak_rss_mb". Draw and present count only the frames that were drawn (a
 // headless frame draws nothing); with none they are null.
 class FrameStats {
@@ -34,7 +34,7 @@ public:
     private:
         friend class FrameStats;
         std::string sceneClass_;
-        std::vector<float> update_, draw_, present_;
+        std::vector<float> update_, draw_, present_, frame_;
     };
 
     // The series of a class, made on first use; the reference stays valid as long as the stats.
