@@ -10,6 +10,11 @@
 // desktop host's info line for each call stays out of the table. The screen under test then replaces
 // the splash and runs a while first: the title 1 s, the hub 11 s, so that its opening scroll is over,
 // the rabbit game 3 s, so that the rabbit is popping up, as when a child plays in it.
+//
+// Scene changes: for every game the hub can open (one row each as games are wired), the time from the
+// station's call-back to the game's first frame drawn, off screen and in a window: the call-back
+// makes the game's scene, the next frame tears the hub down, enters the game and draws it. The game
+// has been opened once before, so the texture cache is warm.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +27,7 @@
 #include <string>
 
 #include "games/rabbit/RabbitGame.h"
+#include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"
 #include "menus/mainscreen.h"
 #include "platform/assets/AssetLocator.h"
@@ -252,6 +258,95 @@ void BM_TitleCreationWarmCache(benchmark::State& state) { creations(state, kTitl
 void BM_HubCreationWarmCache(benchmark::State& state) { creations(state, kHub); }
 void BM_RabbitCreationWarmCache(benchmark::State& state) { creations(state, kRabbit); }
 
+// [SECTION] Scene changes: station call-back to the game's first frame.
+
+HelloWorld* runningHub() {
+    Scene* scene = Director::shared().runningScene();
+    if (!scene) return nullptr;
+    for (Node* child : scene->children())
+        if (auto* hub = dynamic_cast<HelloWorld*>(child)) return hub;
+    return nullptr;
+}
+
+// Runs frames until a scene other than `leaving` (and no transition) is running; false after 10 s.
+bool runUntilSceneLeaves(Scene* leaving) {
+    Director& director = Director::shared();
+    for (int frame = 0; frame < 600; ++frame) {
+        director.mainLoop(kStep);
+        Scene* running = director.runningScene();
+        if (running && running != leaving && !running->isTransition()) return true;
+    }
+    return false;
+}
+
+// Opens the game from the running hub through its station's call-back, drawing into the renderer.
+bool openFromHub(GameId game, Renderer* renderer) {
+    Director& director = Director::shared();
+    HelloWorld* hub = runningHub();
+    if (!hub) return false;
+    Scene* hubScene = director.runningScene();
+    director.setRenderer(renderer);
+    (hub->*HelloWorld::stationCallback(game))(0);
+    const bool opened = runUntilSceneLeaves(hubScene);
+    director.setRenderer(nullptr);
+    return opened;
+}
+
+// A fresh hub again, run for a moment as a child would see it before tapping.
+bool backToHub() {
+    Director& director = Director::shared();
+    Scene* game = director.runningScene();
+    director.replaceScene(HelloWorld::scene());
+    if (!runUntilSceneLeaves(game) || !runningHub()) return false;
+    for (int frame = 0; frame < 30; ++frame) director.mainLoop(kStep);
+    return true;
+}
+
+void stationToFirstFrame(benchmark::State& state, GameId game, bool inWindow) {
+    if (skipWithoutPack(state)) return;
+    Renderer* renderer = &offscreen();
+    if (inWindow) {
+        renderer = window();
+        if (!renderer) {
+            state.SkipWithError("no window (run under xvfb-run -a)");
+            return;
+        }
+    }
+    auto stage = stageRunning(kHub);
+    if (!openFromHub(game, renderer) || !backToHub()) {  // warms the cache with the game's pictures
+        state.SkipWithError("the station did not open its game");
+        return;
+    }
+    for (auto _ : state) {
+        if (!openFromHub(game, renderer)) {
+            state.SkipWithError("the station did not open its game");
+            break;
+        }
+        state.PauseTiming();
+        const bool back = backToHub();
+        state.ResumeTiming();
+        if (!back) {
+            state.SkipWithError("no hub after the game");
+            break;
+        }
+    }
+}
+
+// One row per wired game and renderer.
+void registerSceneChanges() {
+    for (int index = 0; index < kGameCount; ++index) {
+        const auto game = static_cast<GameId>(index);
+        if (!GameRegistry::factory(game)) continue;
+        for (bool inWindow : {false, true}) {
+            const std::string name = std::string("BM_StationToFirstFrame/") + GameRegistry::layerClassName(game) +
+                                     (inWindow ? "/window" : "/offscreen");
+            benchmark::RegisterBenchmark(name.c_str(), [game, inWindow](benchmark::State& state) {
+                stationToFirstFrame(state, game, inWindow);
+            })->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_TitleUpdate)->Unit(benchmark::kMicrosecond);
@@ -271,6 +366,7 @@ BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    registerSceneChanges();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

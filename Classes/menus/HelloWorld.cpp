@@ -169,7 +169,13 @@ void HelloWorld::touchesEnded(const std::vector<platform::Touch*>& touches) {
     if (std::fabs(point.x - touchDown_.x) >= kTapTravel) return;  // a drag, not a tap
     std::optional<GameId> station = stationAt(world_->convertToNodeSpace(touch->location()));
     if (!station) return;
-    static constexpr void (HelloWorld::*kCallbacks[kGameCount])(float) = {
+    TiqSound::playEffect("Main_play button.mp3");
+    TiqTimer::TiqScheduleOnce(this, stationCallback(*station), kStationDelay);
+    demoClass::TiqPromotion_HideMoreButton();
+}
+
+HelloWorld::StationCallback HelloWorld::stationCallback(GameId game) {
+    static constexpr StationCallback kCallbacks[kGameCount] = {
         &HelloWorld::fun_Animal_RaceAction, &HelloWorld::fun_basketball_Action,
         &HelloWorld::fun_cat_Action,        &HelloWorld::fun_duck_Action,
         &HelloWorld::fun_frog_Action,       &HelloWorld::fun_lion_Action,
@@ -177,9 +183,7 @@ void HelloWorld::touchesEnded(const std::vector<platform::Touch*>& touches) {
         &HelloWorld::fun_rabbit_Action,     &HelloWorld::fun_snail_Action,
         &HelloWorld::fun_snake_Action,
     };
-    TiqSound::playEffect("Main_play button.mp3");
-    TiqTimer::TiqScheduleOnce(this, kCallbacks[static_cast<std::size_t>(*station)], kStationDelay);
-    demoClass::TiqPromotion_HideMoreButton();
+    return kCallbacks[static_cast<std::size_t>(game)];
 }
 
 std::optional<GameId> HelloWorld::stationAt(platform::Vec2 worldPoint) const {

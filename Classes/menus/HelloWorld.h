@@ -48,6 +48,9 @@ public:
     void fun_rabbit_Action(float dt);
     void fun_snail_Action(float dt);
     void fun_snake_Action(float dt);
+    // The call-back a tap on the game's station schedules.
+    using StationCallback = void (HelloWorld::*)(float);
+    static StationCallback stationCallback(GameId game);
 
     // [SECTION] Sound and timers
     void fun_SoundAction(platform::Ref* sender);
