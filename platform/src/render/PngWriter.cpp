@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -89,22 +90,37 @@ std::vector<unsigned char> encode(const SDL_Surface& rgba) {
     return png;
 }
 
-// Through a temporary file beside the target, renamed over it once complete: a reader (the host
-// sharing a snapshot) never sees half a picture, and a failed write keeps the older one.
-bool writeFile(const std::vector<unsigned char>& bytes, const std::string& path) {
-    const std::string part = path + ".part";
-    std::FILE* file = std::fopen(part.c_str(), "wb");
+// `opened`: the file was made (or truncated), so a failure leaves something to clear up.
+bool writeBytes(const std::vector<unsigned char>& bytes, const std::string& to, int& error, bool& opened) {
+    std::FILE* file = std::fopen(to.c_str(), "wb");
+    opened = file != nullptr;
     if (!file) {
-        Log::error("png: cannot write " + path + ": " + std::strerror(errno));
+        error = errno;
         return false;
     }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int error = errno;
+    error = errno;
     if (std::fclose(file) != 0 && ok) ok = false, error = errno;
-    if (ok && std::rename(part.c_str(), path.c_str()) != 0) ok = false, error = errno;
+    return ok;
+}
+
+// A new or regular file is written beside the target and renamed over it once complete: a reader (the
+// host sharing a snapshot) never sees half a picture, and a failed write keeps the older one. A
+// device, pipe or link is written through: renaming over it would put a file of ours in its place (as
+// root, even over a device node). A folder fails to open.
+bool writeFile(const std::vector<unsigned char>& bytes, const std::string& path) {
+    std::error_code statusError;
+    const auto kind = std::filesystem::symlink_status(path, statusError).type();
+    const bool throughTemporary =
+        kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::regular;
+    const std::string part = path + ".part";
+    int error = 0;
+    bool opened = false;
+    bool ok = writeBytes(bytes, throughTemporary ? part : path, error, opened);
+    if (ok && throughTemporary && std::rename(part.c_str(), path.c_str()) != 0) ok = false, error = errno;
     if (ok) return true;
     Log::error("png: cannot write " + path + ": " + std::strerror(error));
-    std::remove(part.c_str());
+    if (throughTemporary && opened) std::remove(part.c_str());
     return false;
 }
 

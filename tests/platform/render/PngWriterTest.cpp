@@ -143,6 +143,7 @@ TEST_F(PngWriterTest, FailuresAreLoggedAndKeepTheOlderFile) {
     platform::Log::setSink(previous);
     EXPECT_EQ(errors, 4);
     EXPECT_FALSE(fs::exists(path("folder.png.part")));
+    EXPECT_TRUE(fs::is_directory(path("kept.png.part"))) << "what the writer did not make stays";
     EXPECT_FALSE(fs::exists(path("nothing.png")));
     SDL_Surface* back = loadRgba(path("kept.png"));
     ASSERT_NE(back, nullptr);
@@ -151,6 +152,22 @@ TEST_F(PngWriterTest, FailuresAreLoggedAndKeepTheOlderFile) {
     SDL_FreeSurface(back);
     SDL_FreeSurface(older);
     SDL_FreeSurface(newer);
+}
+
+// Renaming a finished file over a device would replace the device node itself (the tests may run as
+// root): devices are written through, and a full one is a failure.
+TEST_F(PngWriterTest, DevicesAreWrittenThroughNeverReplaced) {
+    ASSERT_TRUE(fs::is_character_file("/dev/null"));
+    ASSERT_TRUE(fs::is_character_file("/dev/full"));
+    SDL_Surface* frame = picture(16, 16, Content::Gradient);
+    EXPECT_TRUE(PngWriter::write(frame, "/dev/null"));
+    auto previous = platform::Log::setSink([](platform::LogLevel, const std::string&) {});
+    EXPECT_FALSE(PngWriter::write(frame, "/dev/full"));
+    platform::Log::setSink(previous);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_FALSE(fs::exists("/dev/null.part"));
+    SDL_FreeSurface(frame);
 }
 
 } // namespace
