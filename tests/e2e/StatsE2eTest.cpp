@@ -108,7 +108,10 @@ TEST_F(StatsE2e, HeadlessFramesCountOnlyTheirUpdate) {
 }
 
 TEST_F(StatsE2e, WindowFramesAreDrawnAndShown) {
-    std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' " + quoted(TAMBOREE_BINARY);
+    // Under LeakSanitizer: libdbus, which SDL's X11 video opens, keeps 1 KiB that it never frees.
+    std::ofstream(path("leaks.supp")) << "leak:libdbus-1.so\n";
+    std::string command = "LSAN_OPTIONS=suppressions=" + quoted(path("leaks.supp")) +
+                          " xvfb-run -a -s '-screen 0 1280x800x24' " + quoted(TAMBOREE_BINARY);
     for (const std::string& argument : arguments()) command += " " + quoted(argument);
     command += " > " + quoted(path("stdout.txt")) + " 2> " + quoted(path("stderr.txt"));
     const int status = std::system(command.c_str());
