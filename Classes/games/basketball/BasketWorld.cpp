@@ -136,6 +136,14 @@ std::int16_t BasketWorld::groupOf(b2Body* body) {
     return fixture ? fixture->GetFilterData().groupIndex : 0;
 }
 
+void BasketWorld::letFall(b2Body* body) {
+    for (b2Fixture* fixture = fixtureOf(body); fixture; fixture = fixture->GetNext()) {
+        b2Filter filter = fixture->GetFilterData();
+        filter.maskBits = 0;
+        fixture->SetFilterData(filter);
+    }
+}
+
 platform::Vec2 BasketWorld::positionOf(const b2Body* body) { return toPoints(body->GetPosition()); }
 
 void BasketWorld::setVelocity(b2Body* body, b2Vec2 metresPerSecond) { body->SetLinearVelocity(metresPerSecond); }

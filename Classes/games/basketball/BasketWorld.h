@@ -62,6 +62,8 @@ public:
     static b2Fixture* fixtureOf(b2Body* body);
     static void setGroup(b2Body* body, std::int16_t group);
     static std::int16_t groupOf(b2Body* body);
+    // The body passes through everything from now on (a finished ball falling out of the world).
+    static void letFall(b2Body* body);
     static platform::Vec2 positionOf(const b2Body* body);
     static void setVelocity(b2Body* body, b2Vec2 metresPerSecond);
 

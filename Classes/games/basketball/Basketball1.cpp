@@ -416,6 +416,8 @@ void Basketball1::fun_generateBall(float) {
     clockHittable_ = birdHittable_ = true;
     setRimsGroup(BasketWorld::kPassingGroup);
     world_.createBallRest(refPoint(kRestFrom.x, kRestFrom.y), refPoint(kRestTo.x, kRestTo.y));
+    // The finished ball is still falling: it must not land on the new rest beside the new ball.
+    BasketWorld::letFall(ball_);
     finishedBalls_.push_back({ball_, ballSprite_});
     createBall(kLaterBallDamping);
     ballReady_ = true;
