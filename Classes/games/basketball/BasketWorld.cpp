@@ -178,8 +178,7 @@ int BasketWorld::advance(float dt) {
         ++steps;
     }
     // Time the cap left over is dropped, not carried into the next frames.
-    if (steps == kMaxStepsPerFrame) unstepped_ = std::min(unstepped_, static_cast<double>(kStepSeconds));
-    if (unstepped_ < 0) unstepped_ = 0;
+    if (steps == kMaxStepsPerFrame || unstepped_ < 0) unstepped_ = 0;
     return steps;
 }
 
