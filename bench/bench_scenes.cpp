@@ -1,4 +1,4 @@
-// One frame of each screen (the title screen, the game hub, the rabbit game), on the generated asset
+// One frame of each screen (the title screen, the game hub, the rabbit game, the basketball), on the generated asset
 // pack, as a table of scenes: the update alone
 // (the director's frame without a renderer), the drawing at 960 x 640 off screen and in a window
 // (xvfb-run -a; skipped when SDL cannot open one), and the creation of each screen with the texture
@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <box2d/b2_world.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include "games/basketball/Basketball1.h"
 #include "games/rabbit/RabbitGame.h"
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"
@@ -70,6 +72,7 @@ struct Screen {
 const Screen kTitle{[] { return mainscreen::scene(); }, 1.0f};
 const Screen kHub{[] { return HelloWorld::scene(); }, 11.0f};
 const Screen kRabbit{[] { return RabbitGame::scene(); }, 3.0f};
+const Screen kBasketball{[] { return Basketball1::scene(); }, 3.0f};
 
 // The host of the desktop program, at the app's class paths.
 void installDesktopHost() {
@@ -131,6 +134,23 @@ void updateFrames(benchmark::State& state, const Screen& screen) {
 void BM_TitleUpdate(benchmark::State& state) { updateFrames(state, kTitle); }
 void BM_HubUpdate(benchmark::State& state) { updateFrames(state, kHub); }
 void BM_RabbitUpdate(benchmark::State& state) { updateFrames(state, kRabbit); }
+void BM_BasketballUpdate(benchmark::State& state) { updateFrames(state, kBasketball); }
+
+// The basketball's own per-frame step alone (the world's fixed step, the sprites following their
+// bodies, the hoops sliding, the goal and bonus tests), with a ball in flight and all three hoops
+// sliding after a throw that scored in each.
+void BM_BasketballPhysicsStep(benchmark::State& state) {
+    if (skipWithoutPack(state)) return;
+    auto stage = stageRunning(kBasketball);
+    auto* game = stage->runningLayer<Basketball1>();
+    const auto throwHigh = [&] { stage->drag(512, 125, 512, 425, 10 * kStep); };
+    throwHigh();
+    stage->advance(3);
+    throwHigh();
+    for (auto _ : state) game->update(kStep);
+    state.counters["goals"] = game->goals();
+    state.counters["bodies"] = game->physics().world().GetBodyCount();
+}
 
 // [SECTION] Drawing the running scene as it stands, through the director's screen fit.
 
@@ -207,9 +227,11 @@ void drawInWindow(benchmark::State& state, const Screen& screen) {
 void BM_TitleDrawOffscreen(benchmark::State& state) { drawFrames(state, kTitle, offscreen()); }
 void BM_HubDrawOffscreen(benchmark::State& state) { drawFrames(state, kHub, offscreen()); }
 void BM_RabbitDrawOffscreen(benchmark::State& state) { drawFrames(state, kRabbit, offscreen()); }
+void BM_BasketballDrawOffscreen(benchmark::State& state) { drawFrames(state, kBasketball, offscreen()); }
 void BM_TitleDrawWindow(benchmark::State& state) { drawInWindow(state, kTitle); }
 void BM_HubDrawWindow(benchmark::State& state) { drawInWindow(state, kHub); }
 void BM_RabbitDrawWindow(benchmark::State& state) { drawInWindow(state, kRabbit); }
+void BM_BasketballDrawWindow(benchmark::State& state) { drawInWindow(state, kBasketball); }
 
 // [SECTION] Screenshots: the frame drawn off screen above, read back and written as PNG (the drawing
 // itself is not in the measured time, so the row compares with the drawing rows).
@@ -257,6 +279,7 @@ void creations(benchmark::State& state, const Screen& screen) {
 void BM_TitleCreationWarmCache(benchmark::State& state) { creations(state, kTitle); }
 void BM_HubCreationWarmCache(benchmark::State& state) { creations(state, kHub); }
 void BM_RabbitCreationWarmCache(benchmark::State& state) { creations(state, kRabbit); }
+void BM_BasketballCreationWarmCache(benchmark::State& state) { creations(state, kBasketball); }
 
 // [SECTION] Scene changes: station call-back to the game's first frame.
 
@@ -352,18 +375,23 @@ void registerSceneChanges() {
 BENCHMARK(BM_TitleUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HubUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RabbitUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BasketballUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BasketballPhysicsStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TitleDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasketballDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitScreenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasketballCreationWarmCache)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     registerSceneChanges();
