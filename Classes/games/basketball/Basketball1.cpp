@@ -37,6 +37,7 @@ constexpr float kBallOut = 250;      // a falling ball this low ends the throw
 constexpr float kSlideLeft = 10, kSlideRight = 1015;
 constexpr float kFirstBallDamping = 0.01f, kLaterBallDamping = 0.05f;
 constexpr platform::Vec2 kTimerAt{963, 575};
+constexpr float kGoalCaptionEnd = 148;
 constexpr float kParkedAway = -10000;
 // Balls of finished throws are removed once this far below the screen (points).
 constexpr float kFinishedBallDepth = -400;
@@ -176,7 +177,9 @@ void Basketball1::addHud() {
     secondsLabel_ = addLabel("50", "CHEESEBU_1", 30, 963, 580, 23);
     if (TiqImage* front = addPicture("timer_foreground.png", kTimerAt.x, kTimerAt.y, 22)) front->applyScale(refS());
     if (TiqImage* icon = addPicture("Goal_button.png", 119, 126, 20)) icon->applyScale(refS());
-    addLabel(goalCaption(language_), "CHEESEBU_1", 40, 95, 129, 21);
+    // Ends where the counter begins, however long the caption is in the child's language.
+    if (platform::Label* caption = addLabel(goalCaption(language_), "CHEESEBU_1", 40, kGoalCaptionEnd, 129, 21))
+        caption->setAnchorPoint(platform::Vec2(1, 0.5f));
     goalCounter_ = addLabel("00", "Arial", 30, 165, 128, 22);
 }
 
