@@ -187,3 +187,39 @@ TEST_F(BasketMatch, TheMenuShortcutLeadsToTheHubAndNextGoesNowhereUntilTeddyAtta
 
 }  // namespace
 }  // namespace baskettest
+
+namespace baskettest {
+namespace {
+
+void collectTexts(const nlohmann::json& node, std::vector<std::string>& texts) {
+    if (node.contains("text")) texts.push_back(node.value("text", ""));
+    if (node.contains("children"))
+        for (const nlohmann::json& child : node["children"]) collectTexts(child, texts);
+}
+
+class BasketCaptions : public BasketFixture {};
+
+TEST_F(BasketCaptions, TheCaptionsFollowTheChildsLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> captions;  // the goal caption, the pop-up, the board's two
+    };
+    const Case cases[] = {
+        {"en", {"Goal: ", "Goal", "Your \n Goal", "Best \n Goal"}},
+        {"af", {"Goal: ", "Goal", "Your \n Goal", "Best \n Goal"}},
+        {"fr", {"Buts : ", "But !", "Tes \n buts", "Record \n de buts"}},
+        {"ar", {"أهداف: ", "هدف!", "أهدافك \n", "أفضل \n نتيجة"}},
+        {"ja", {"ゴール: ", "ゴール!", "きみの \n ゴール", "ベスト \n ゴール"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        start({.language = c.language});
+        std::vector<std::string> texts;
+        collectTexts(stage().dump()["scene"], texts);
+        for (const std::string& caption : c.captions)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end()) << caption;
+    }
+}
+
+}  // namespace
+}  // namespace baskettest
