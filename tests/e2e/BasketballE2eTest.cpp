@@ -49,38 +49,49 @@ struct BasketballRun {
         fs::remove_all(run.work);
         fs::create_directories(run.work);
         const std::string script = run.path("basketball-matches.txt");
-        std::ofstream(script) << HubRoute::toStation(GameId::Basketball, run.work.string()) <<
-                                 "wait 0.5\n"
+        std::ofstream(script) << HubRoute::toStation(GameId::Basketball, run.work.string())
+                              << "wait 0.5\n"
                                  "expect scene Basketball1\n"
                                  "# a quick drag straight up: the ball rises above the top hoop\n"
                                  "drag 512 125 512 425 0.1667\n"
                                  "wait 1\n"
-                                 "screenshot " << run.path("playing.png") << "\n"
+                                 "screenshot "
+                              << run.path("playing.png")
+                              << "\n"
                                  "wait 51\n"
                                  "expect scene Basketball1\n"
-                                 "dump " << run.path("won-board.json") << "\n"
-                                 "screenshot " << run.path("won-board.png") << "\n"
+                                 "dump "
+                              << run.path("won-board.json")
+                              << "\n"
+                                 "screenshot "
+                              << run.path("won-board.png")
+                              << "\n"
                                  "tap 600 275\n"
                                  "frames 2\n"
                                  "expect scene Basketball1\n"
                                  "wait 52\n"
-                                 "dump " << run.path("empty-board.json") << "\n"
+                                 "dump "
+                              << run.path("empty-board.json")
+                              << "\n"
                                  "back\n"
                                  "frames 2\n"
                                  "expect scene HelloWorld\n";
-        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
-                                       "--seed", "5", "--lang", "en", "--script", script, "--events",
-                                       run.path("events.jsonl")},
-                                      run.work.string());
+        run.program = ProgramRun::run(
+            {"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"), "--seed", "5",
+             "--lang", "en", "--script", script, "--events", run.path("events.jsonl")},
+            run.work.string());
         std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
+        for (std::string line; std::getline(log, line);)
+            run.events.push_back(json::parse(line, nullptr, false));
         return run;
     }
 
-    std::vector<json> eventsWhere(const std::string& type, const std::string& field, const json& value) const {
+    std::vector<json> eventsWhere(const std::string& type, const std::string& field,
+                                  const json& value) const {
         std::vector<json> found;
         for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == type && event.contains(field) && event[field] == value)
+            if (event.is_object() && event.value("type", "") == type && event.contains(field) &&
+                event[field] == value)
                 found.push_back(event);
         return found;
     }
@@ -88,7 +99,8 @@ struct BasketballRun {
     std::vector<std::string> sceneClasses() const {
         std::vector<std::string> classes;
         for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene") classes.push_back(event.value("class", ""));
+            if (event.is_object() && event.value("type", "") == "scene")
+                classes.push_back(event.value("class", ""));
         return classes;
     }
 
@@ -111,7 +123,8 @@ protected:
     static const BasketballRun& run() { return BasketballRun::shared(); }
 };
 
-void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
+void collect(const json& node, const std::function<bool(const json&)>& test,
+             std::vector<const json*>& found) {
     if (test(node)) found.push_back(&node);
     if (node.contains("children"))
         for (const json& child : node["children"]) collect(child, test, found);
@@ -121,7 +134,8 @@ std::vector<std::string> boardTexts(const std::string& dumpName) {
     const json board = BasketballRun::shared().dump(dumpName);
     std::vector<const json*> labels;
     if (board.is_object())
-        collect(board["scene"], [](const json& node) { return node.contains("text"); }, labels);
+        collect(
+            board["scene"], [](const json& node) { return node.contains("text"); }, labels);
     std::vector<std::string> texts;
     for (const json* label : labels) texts.push_back(label->value("text", ""));
     return texts;
@@ -144,7 +158,8 @@ TEST_F(BasketballE2e, TheHighThrowScoresThreeAndTheBestIsStoredOnce) {
 
     const auto loops = run().eventsWhere("effect", "file", "basket movements.ogg");
     ASSERT_EQ(loops.size(), 1u);
-    EXPECT_EQ(run().eventsWhere("effect-stop", "id", loops[0]["id"]).size(), 1u) << "the hoop loop ends with its match";
+    EXPECT_EQ(run().eventsWhere("effect-stop", "id", loops[0]["id"]).size(), 1u)
+        << "the hoop loop ends with its match";
     EXPECT_EQ(run().eventsWhere("effect", "file", "Go Go go.ogg").size(), 2u) << "each match starts with it";
 }
 

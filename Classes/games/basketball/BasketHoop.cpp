@@ -64,8 +64,9 @@ bool BasketHoop::startSliding() {
 
 void BasketHoop::bounceNet(float u, float v) const {
     if (!frontNet) return;
-    frontNet->applyAction(TiqSequence::applySequence(TiqScaleTo::applyScale(kBounceSeconds, u, kBounceStretch * v),
-                                                     TiqScaleTo::applyScale(kBounceSeconds, u, v), nullptr));
+    frontNet->applyAction(
+        TiqSequence::applySequence(TiqScaleTo::applyScale(kBounceSeconds, u, kBounceStretch * v),
+                                   TiqScaleTo::applyScale(kBounceSeconds, u, v), nullptr));
 }
 
 void BasketHoop::wobble() const {
@@ -74,8 +75,8 @@ void BasketHoop::wobble() const {
         TiqSequence::applySequence(TiqRotateTo::applyRotate(kWobbleSeconds, -kWobbleDegrees),
                                    TiqRotateTo::applyRotate(kWobbleSeconds, kWobbleDegrees), nullptr);
     // Ends upright: the net's rotation is its own, nothing else puts it back.
-    platform::ActionInterval* wobble = TiqSequence::applySequence(TiqRepeat::applyRepeat(shake, kWobbleShakes),
-                                                                  TiqRotateTo::applyRotate(kWobbleSeconds, 0), nullptr);
+    platform::ActionInterval* wobble = TiqSequence::applySequence(
+        TiqRepeat::applyRepeat(shake, kWobbleShakes), TiqRotateTo::applyRotate(kWobbleSeconds, 0), nullptr);
     wobble->setTag(kWobbleTag);
     frontNet->applyAction(wobble);
 }

@@ -43,7 +43,8 @@ void addEdge(b2Body* body, platform::Vec2 from, platform::Vec2 to, float density
     body->CreateFixture(&fixture);
 }
 
-b2Body* circleBody(b2World& world, b2BodyType type, platform::Vec2 at, float radius, const b2FixtureDef& look) {
+b2Body* circleBody(b2World& world, b2BodyType type, platform::Vec2 at, float radius,
+                   const b2FixtureDef& look) {
     b2BodyDef def;
     def.type = type;
     def.bullet = true;
@@ -63,7 +64,8 @@ b2Body* circleBody(b2World& world, b2BodyType type, platform::Vec2 at, float rad
 }  // namespace
 
 BasketWorld::BasketWorld()
-    : listener_(std::make_unique<MyContactListener>()), world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
+    : listener_(std::make_unique<MyContactListener>()),
+      world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
     world_->SetContactListener(listener_.get());
 }
 
@@ -146,7 +148,9 @@ void BasketWorld::letFall(b2Body* body) {
 
 platform::Vec2 BasketWorld::positionOf(const b2Body* body) { return toPoints(body->GetPosition()); }
 
-void BasketWorld::setVelocity(b2Body* body, b2Vec2 metresPerSecond) { body->SetLinearVelocity(metresPerSecond); }
+void BasketWorld::setVelocity(b2Body* body, b2Vec2 metresPerSecond) {
+    body->SetLinearVelocity(metresPerSecond);
+}
 
 // [SECTION] Sprites carried by bodies
 

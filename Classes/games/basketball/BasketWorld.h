@@ -39,8 +39,12 @@ public:
     BasketWorld(const BasketWorld&) = delete;
     BasketWorld& operator=(const BasketWorld&) = delete;
 
-    static b2Vec2 toMetres(platform::Vec2 points) { return {points.x / kPointsPerMetre, points.y / kPointsPerMetre}; }
-    static platform::Vec2 toPoints(b2Vec2 metres) { return {metres.x * kPointsPerMetre, metres.y * kPointsPerMetre}; }
+    static b2Vec2 toMetres(platform::Vec2 points) {
+        return {points.x / kPointsPerMetre, points.y / kPointsPerMetre};
+    }
+    static platform::Vec2 toPoints(b2Vec2 metres) {
+        return {metres.x * kPointsPerMetre, metres.y * kPointsPerMetre};
+    }
     // A body's angle as a sprite's clockwise rotation in degrees.
     static float toRotation(float radians) { return -(radians * 57.29578f); }
 

@@ -46,24 +46,43 @@ constexpr std::array<int, 3> kFrontNetZ = {9, 11, 13};
 constexpr float kStartVocalDelay = 1.7f, kBirdVoiceDelay = 0.8f, kNextBallDelay = 0.1f;
 
 const char* goalCaption(int language) {
-    return CaptionLanguage::pick({.zh = "進球: ", .fr = "Buts : ", .es = "Goles: ", .ru = "Голы: ", .ja = "ゴール: ",
-                                  .ar = "أهداف: ", .en = "Goal: "},
+    return CaptionLanguage::pick({.zh = "進球: ",
+                                  .fr = "Buts : ",
+                                  .es = "Goles: ",
+                                  .ru = "Голы: ",
+                                  .ja = "ゴール: ",
+                                  .ar = "أهداف: ",
+                                  .en = "Goal: "},
                                  language);
 }
 
 const char* goalPopupText(int language) {
-    return CaptionLanguage::pick(
-        {.zh = "進球!", .fr = "But !", .es = "¡Gol!", .ru = "Гол!", .ja = "ゴール!", .ar = "هدف!", .en = "Goal"}, language);
+    return CaptionLanguage::pick({.zh = "進球!",
+                                  .fr = "But !",
+                                  .es = "¡Gol!",
+                                  .ru = "Гол!",
+                                  .ja = "ゴール!",
+                                  .ar = "هدف!",
+                                  .en = "Goal"},
+                                 language);
 }
 
 CountUpScoreBoard::Look boardLook(int language) {
     CountUpScoreBoard::Look look;
-    look.ownCaption = CaptionLanguage::pick({.zh = "你的 \n 進球", .fr = "Tes \n buts", .es = "Tus \n goles",
-                                             .ru = "Твои \n голы", .ja = "きみの \n ゴール", .ar = "أهدافك \n",
+    look.ownCaption = CaptionLanguage::pick({.zh = "你的 \n 進球",
+                                             .fr = "Tes \n buts",
+                                             .es = "Tus \n goles",
+                                             .ru = "Твои \n голы",
+                                             .ja = "きみの \n ゴール",
+                                             .ar = "أهدافك",
                                              .en = "Your \n Goal"},
                                             language);
-    look.bestCaption = CaptionLanguage::pick({.zh = "最佳 \n 進球", .fr = "Record \n de buts", .es = "Mejor \n marca",
-                                              .ru = "Рекорд \n голов", .ja = "ベスト \n ゴール", .ar = "أفضل \n نتيجة",
+    look.bestCaption = CaptionLanguage::pick({.zh = "最佳 \n 進球",
+                                              .fr = "Record \n de buts",
+                                              .es = "Mejor \n marca",
+                                              .ru = "Рекорд \n голов",
+                                              .ja = "ベスト \n ゴール",
+                                              .ar = "أفضل \n نتيجة",
                                               .en = "Best \n Goal"},
                                              language);
     return look;
@@ -139,7 +158,8 @@ void Basketball1::addHoop(int index) {
     if (hoop.rail) hoop.rail->applyRotation(0.65f);
     hoop.backNet = addLayoutPicture("Ball-Net.-Down.png", kLeftRimX, row, 7);
     if (hoop.backNet) hoop.backNet->applyAnchorPoint(0.1f, 0.63f);
-    hoop.frontNet = addLayoutPicture("Ball-Net.-up.png", kRightRimX, row, kFrontNetZ[static_cast<std::size_t>(index)]);
+    hoop.frontNet =
+        addLayoutPicture("Ball-Net.-up.png", kRightRimX, row, kFrontNetZ[static_cast<std::size_t>(index)]);
     if (hoop.frontNet) hoop.frontNet->applyAnchorPoint(0.9f, 0.63f);
     // The nets follow their rims but keep their own rotation: the top net's wobble turns it.
     hoop.leftRim = world_.createRim(refPoint(kLeftRimX, row), refU());
@@ -153,7 +173,8 @@ void Basketball1::addHoop(int index) {
     hoop.placeSensors(refU(), refV());
 }
 
-platform::Label* Basketball1::addLabel(const char* text, const char* font, float size, float x, float y, int z) {
+platform::Label* Basketball1::addLabel(const char* text, const char* font, float size, float x, float y,
+                                       int z) {
     platform::Label* label = platform::Label::create(text, font, size);
     if (!label) return nullptr;
     label->setPosition(refPoint(x, y));
@@ -175,16 +196,19 @@ void Basketball1::addHud() {
     timerBackground_ = addPicture("timer_background.png", kTimerAt.x, kTimerAt.y, 20);
     if (timerBackground_) timerBackground_->applyScale(refS());
     secondsLabel_ = addLabel("50", "CHEESEBU_1", 30, 963, 580, 23);
-    if (TiqImage* front = addPicture("timer_foreground.png", kTimerAt.x, kTimerAt.y, 22)) front->applyScale(refS());
+    if (TiqImage* front = addPicture("timer_foreground.png", kTimerAt.x, kTimerAt.y, 22))
+        front->applyScale(refS());
     if (TiqImage* icon = addPicture("Goal_button.png", 119, 126, 20)) icon->applyScale(refS());
     // Ends where the counter begins, however long the caption is in the child's language.
-    if (platform::Label* caption = addLabel(goalCaption(language_), "CHEESEBU_1", 40, kGoalCaptionEnd, 129, 21))
+    if (platform::Label* caption =
+            addLabel(goalCaption(language_), "CHEESEBU_1", 40, kGoalCaptionEnd, 129, 21))
         caption->setAnchorPoint(platform::Vec2(1, 0.5f));
     goalCounter_ = addLabel("00", "Arial", 30, 165, 128, 22);
 }
 
 void Basketball1::fun_Create_Lev_Comp() {
-    board_ = CountUpScoreBoard::build(*this, boardLook(language_), platform::menuSelector(&Basketball1::fun_btnHomeAction),
+    board_ = CountUpScoreBoard::build(*this, boardLook(language_),
+                                      platform::menuSelector(&Basketball1::fun_btnHomeAction),
                                       platform::menuSelector(&Basketball1::fun_btnreplayAction));
     if (board_) board_->setBest(BestScore::read(BestScore::kBasketball));
 }
@@ -294,9 +318,11 @@ void Basketball1::checkClock() {
     if (!clockHittable_ || matchOver_ || !ballMeets(clock_)) return;
     clockHittable_ = false;
     clock_->stopAllActions();
-    const platform::Vec2 timer = timerBackground_ ? timerBackground_->position() : refPoint(kTimerAt.x, kTimerAt.y);
-    clock_->applyAction(TiqSequence::applySequence(TiqMoveTo::applyMove(0.1f, timer.x, timer.y), TiqHide::create(),
-                                                   TiqMoveTo::applyMove(0, kParkedAway, kParkedAway), nullptr));
+    const platform::Vec2 timer =
+        timerBackground_ ? timerBackground_->position() : refPoint(kTimerAt.x, kTimerAt.y);
+    clock_->applyAction(
+        TiqSequence::applySequence(TiqMoveTo::applyMove(0.1f, timer.x, timer.y), TiqHide::create(),
+                                   TiqMoveTo::applyMove(0, kParkedAway, kParkedAway), nullptr));
     secondsLeft_ += kClockBonusSeconds;
     if (secondsLabel_) secondsLabel_->setString(std::to_string(secondsLeft_));
     if (sparkle_) {
@@ -447,7 +473,8 @@ void Basketball1::fun_BirdFly(float) {
         // A flight starts from a still bird: the last flight's endless flapping would pile up.
         bird_->stopAllActions();
         if (platform::ActionInterval* flap = TiqFrameAnimation::applyFrame(
-                0.2f, fileNames({"basket_bird2.png", "basket_bird3.png", "basket_bird4.png", "basket_bird1.png"})))
+                0.2f,
+                fileNames({"basket_bird2.png", "basket_bird3.png", "basket_bird4.png", "basket_bird1.png"})))
             bird_->applyAction(TiqRepeatForever::applyRepeatForever(flap));
         const float fromY = (500 + 200 * randomUnit()) * refV();
         const float toY = (500 + 200 * randomUnit()) * refV();
@@ -474,8 +501,9 @@ void Basketball1::fun_StartSound(float) {
 void Basketball1::fun_StartVocal(float) { TiqSound::playEffect("Tap the ball & throw it in the basket.ogg"); }
 
 void Basketball1::fun_Sound_Playing_Good() {
-    playRandomVoiceReplacing({"good job.ogg", "good.ogg", "Great.ogg", "Hurray.ogg", "Nicely Done.ogg", "What an aim.ogg"},
-                             voiceId_);
+    playRandomVoiceReplacing(
+        {"good job.ogg", "good.ogg", "Great.ogg", "Hurray.ogg", "Nicely Done.ogg", "What an aim.ogg"},
+        voiceId_);
 }
 
 void Basketball1::fun_Sound_Playing_Bad() {

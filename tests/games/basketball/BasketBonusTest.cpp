@@ -23,7 +23,9 @@ TEST_F(BasketBonus, TheClockFliesAlongAHoopRowAndSaysItsLineOnce) {
     for (int flight = 0; flight < 3; ++flight) {
         game()->fun_TimeMovement(0);
         const float row = reference(game()->clock()->position()).y;
-        EXPECT_TRUE(std::fabs(row - 659) < 0.01f || std::fabs(row - 509) < 0.01f || std::fabs(row - 359) < 0.01f) << row;
+        EXPECT_TRUE(std::fabs(row - 659) < 0.01f || std::fabs(row - 509) < 0.01f ||
+                    std::fabs(row - 359) < 0.01f)
+            << row;
         stage().advance(2);
         EXPECT_TRUE(game()->clock()->isVisible());
         EXPECT_NEAR(reference(game()->clock()->position()).x, -500 + 1900 * 2 / 4.0f, 10);
@@ -81,7 +83,8 @@ TEST_F(BasketBonus, EachBirdFlightFlapsOnceWithoutPilingUpAnimations) {
     for (int flight = 1; flight <= 3; ++flight) {
         game()->fun_BirdFly(0);
         stage().advance(1);
-        EXPECT_EQ(game()->bird()->numberOfRunningActions(), 2u) << "one flap and one flight, flight " << flight;
+        EXPECT_EQ(game()->bird()->numberOfRunningActions(), 2u)
+            << "one flap and one flight, flight " << flight;
         const float x = reference(game()->bird()->position()).x;
         EXPECT_NEAR(x, 1100 - 1600 / 5.0f, 10) << "flight " << flight;
     }

@@ -117,7 +117,8 @@ TEST_F(BasketHoops, EveryBallTouchingTheTopRimsWobblesTheTopNetWhateverTheFixtur
         stage().advance(0.5f);
         EXPECT_FALSE(game()->hoop(0).isWobbling());
         EXPECT_EQ(net->rotation(), 0);
-        for (int h : {1, 2}) EXPECT_EQ(game()->hoop(h).frontNet->numberOfRunningActions(), 0u) << "only the top net";
+        for (int h : {1, 2})
+            EXPECT_EQ(game()->hoop(h).frontNet->numberOfRunningActions(), 0u) << "only the top net";
         // Back to the game's own cycle.
         game()->ball()->SetGravityScale(1);
     }

@@ -3,8 +3,8 @@
 #include "BasketballTestSupport.h"
 #include "menus/CountUpScoreBoard.h"
 #include "menus/SettingButtons.h"
-#include "platform/scene/ParticleSystem.h"
 #include "platform/director/Director.h"
+#include "platform/scene/ParticleSystem.h"
 #include "toolkit/TiqLayer.h"
 
 namespace baskettest {
@@ -69,7 +69,8 @@ TEST_F(BasketMatch, TheBoardCountsTheGoalsUpAndStoresOnlyAStrictlyGreaterBest) {
         SCOPED_TRACE(c.storedBest);
         start({.storedBest = c.storedBest});
         EXPECT_EQ(text(game()->scoreBoard()->bestValue()), std::to_string(c.shownBefore));
-        const std::size_t storesBefore = apptest::eventsWhere(stage(), "store", "key", BestScore::kBasketball).size();
+        const std::size_t storesBefore =
+            apptest::eventsWhere(stage(), "store", "key", BestScore::kBasketball).size();
         ASSERT_EQ(goalsOf({0, 30}), 3);
         ASSERT_TRUE(waitForMatchEnd());
         EXPECT_EQ(platform::SettingsStore::shared().intForKey(BestScore::kBasketball), c.storedAfter);
@@ -128,8 +129,8 @@ TEST_F(BasketMatch, TheVoicesStartThePlayAndPraiseOrEncourageEachThrow) {
     stage().advance(1.7f);
     EXPECT_EQ(effectCount("Tap the ball & throw it in the basket.ogg"), 1u);
 
-    const std::vector<std::string> praise = {"good job.ogg", "good.ogg", "Great.ogg", "Hurray.ogg", "Nicely Done.ogg",
-                                             "What an aim.ogg"};
+    const std::vector<std::string> praise = {"good job.ogg", "good.ogg",        "Great.ogg",
+                                             "Hurray.ogg",   "Nicely Done.ogg", "What an aim.ogg"};
     const std::vector<std::string> encouragement = {"Ahaa you missed it.ogg", "faster.ogg", "Oops.ogg",
                                                     "hey you need to make the goal.ogg"};
     auto count = [&](const std::vector<std::string>& files) {
@@ -164,9 +165,15 @@ TEST_F(BasketMatch, TheBoardButtonsTheShortcutsAndBackLeadOut) {
         ASSERT_TRUE(waitForMatchEnd());
         const std::size_t scenesBefore = stage().eventsOfType("scene").size();
         switch (c.leave) {
-            case Way::Home: tap(kBoardHome); break;
-            case Way::Replay: tap(kBoardReplay); break;
-            case Way::Back: stage().pressBack(); break;
+            case Way::Home:
+                tap(kBoardHome);
+                break;
+            case Way::Replay:
+                tap(kBoardReplay);
+                break;
+            case Way::Back:
+                stage().pressBack();
+                break;
         }
         stage().frames(3);
         EXPECT_EQ(lastSceneClass(), c.scene);
@@ -208,7 +215,7 @@ TEST_F(BasketCaptions, TheCaptionsFollowTheChildsLanguage) {
         {"en", {"Goal: ", "Goal", "Your \n Goal", "Best \n Goal"}},
         {"af", {"Goal: ", "Goal", "Your \n Goal", "Best \n Goal"}},
         {"fr", {"Buts : ", "But !", "Tes \n buts", "Record \n de buts"}},
-        {"ar", {"أهداف: ", "هدف!", "أهدافك \n", "أفضل \n نتيجة"}},
+        {"ar", {"أهداف: ", "هدف!", "أهدافك", "أفضل \n نتيجة"}},
         {"ja", {"ゴール: ", "ゴール!", "きみの \n ゴール", "ベスト \n ゴール"}},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,8 @@ TEST_F(BasketThrow, AStraightThrowScoresInEveryHoopItFallsThroughFromAbove) {
         ASSERT_TRUE(throwBall({0, c.dy}));
         TiqImage* thrown = game()->ballSprite();
         // Until the ball starts to fall: the rims turn solid then, whatever the height.
-        for (int frame = 0; frame < 200 && BasketWorld::groupOf(game()->hoop(0).leftRim) != BasketWorld::kSolidGroup;
+        for (int frame = 0;
+             frame < 200 && BasketWorld::groupOf(game()->hoop(0).leftRim) != BasketWorld::kSolidGroup;
              ++frame)
             stage().frame();
         ASSERT_EQ(BasketWorld::groupOf(game()->ball()), BasketWorld::kSolidGroup) << "dy " << c.dy;
@@ -36,7 +37,8 @@ TEST_F(BasketThrow, AStraightThrowScoresInEveryHoopItFallsThroughFromAbove) {
         waitForNextBall();
         EXPECT_EQ(game()->goals(), c.goals) << "dy " << c.dy;
         EXPECT_EQ(text(game()->goalCounter()), c.goals ? std::to_string(c.goals) : "00") << "dy " << c.dy;
-        for (int h = 0; h < 3; ++h) EXPECT_EQ(game()->hoop(h).isSliding(), c.sliding[h]) << "dy " << c.dy << " hoop " << h;
+        for (int h = 0; h < 3; ++h)
+            EXPECT_EQ(game()->hoop(h).isSliding(), c.sliding[h]) << "dy " << c.dy << " hoop " << h;
     }
 }
 
@@ -110,7 +112,6 @@ TEST_F(BasketThrow, AFingerThatDropsTooLowOrABallDraggedTooHighThrowsAtOnce) {
     EXPECT_EQ(effectCount("basket ball.ogg"), 2u);
 }
 
-
 class BasketReplay : public BasketFixture {
 protected:
     std::vector<float> record(const std::vector<Throw>& throws) {
@@ -147,7 +148,8 @@ TEST_F(BasketThrow, BallsOfFinishedThrowsAreRemovedOnceFarBelowTheScreen) {
     EXPECT_GE(game()->finishedBallCount(), 1u);
     stage().advance(3);
     EXPECT_EQ(game()->finishedBallCount(), 0u);
-    EXPECT_EQ(game()->physics().world().GetBodyCount(), 1 + 1 + 6 + 1) << "walls, rest, rims, the waiting ball";
+    EXPECT_EQ(game()->physics().world().GetBodyCount(), 1 + 1 + 6 + 1)
+        << "walls, rest, rims, the waiting ball";
 }
 
 }  // namespace

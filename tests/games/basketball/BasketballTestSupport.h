@@ -47,7 +47,9 @@ protected:
         GameFixture::start({.language = settings.language,
                             .seed = settings.seed,
                             .beforeGame = [best = settings.storedBest] {
-                                if (best >= 0) platform::SettingsStore::shared().setIntForKey(BestScore::kBasketball, best);
+                                if (best >= 0)
+                                    platform::SettingsStore::shared().setIntForKey(BestScore::kBasketball,
+                                                                                   best);
                             }});
         // The flyers stay away unless a test sends them.
         TiqTimer::TiqUnschedule(game(), &Basketball1::fun_BirdFly);
@@ -95,10 +97,13 @@ protected:
         const BasketHoop& h = game()->hoop(hoop);
         return (right ? h.rightRim : h.leftRim)->GetPosition().x * BasketWorld::kPointsPerMetre / u();
     }
-    std::string text(const platform::Label* label) const { return label ? label->string() : std::string("(none)"); }
+    std::string text(const platform::Label* label) const {
+        return label ? label->string() : std::string("(none)");
+    }
     // Advances until the match is over; false when it is not within the seconds.
     bool waitForMatchEnd(float seconds = 60) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !game()->isMatchOver(); ++frame) stage().frame();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !game()->isMatchOver(); ++frame)
+            stage().frame();
         return game()->isMatchOver();
     }
 };
