@@ -11,7 +11,7 @@
 
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
-#include "platform/actions/EaseSineInOut.h"
+#include "platform/actions/Eases.h"
 #include "platform/actions/JumpBy.h"
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/RepeatForever.h"

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "platform/actions/DelayTime.h"
-#include "platform/actions/EaseBackIn.h"
-#include "platform/actions/EaseBackOut.h"
-#include "platform/actions/EaseBounceOut.h"
+#include "platform/actions/Eases.h"
 #include "platform/actions/MoveTo.h"
 #include "platform/actions/ScaleTo.h"
 #include "platform/actions/Sequence.h"

@@ -1,17 +1,6 @@
 #include "TiqEases.h"
 
-#include "platform/actions/EaseBackIn.h"
-#include "platform/actions/EaseBackInOut.h"
-#include "platform/actions/EaseBackOut.h"
-#include "platform/actions/EaseBounceIn.h"
-#include "platform/actions/EaseBounceInOut.h"
-#include "platform/actions/EaseBounceOut.h"
-#include "platform/actions/EaseElasticIn.h"
-#include "platform/actions/EaseElasticInOut.h"
-#include "platform/actions/EaseElasticOut.h"
-#include "platform/actions/EaseIn.h"
-#include "platform/actions/EaseInOut.h"
-#include "platform/actions/EaseOut.h"
+#include "platform/actions/Eases.h"
 
 using platform::ActionInterval;
 using platform::ease::kDefaultElasticPeriod;

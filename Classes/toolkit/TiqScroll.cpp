@@ -8,7 +8,7 @@
 #include "TiqEaseBounce.h"
 #include "TiqScrollingMenu.h"
 #include "TiqScrollingMenu_MyRequire.h"
-#include "platform/actions/EaseBackOut.h"
+#include "platform/actions/Eases.h"
 #include "platform/actions/MoveTo.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"

@@ -6,7 +6,7 @@
 #include "ActionTestSupport.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
-#include "platform/actions/EaseBackOut.h"
+#include "platform/actions/Eases.h"
 #include "platform/actions/Hide.h"
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/MoveTo.h"

@@ -7,25 +7,8 @@
 
 #include "ActionTestSupport.h"
 #include "platform/actions/CallFunc.h"
-#include "platform/actions/EaseBackIn.h"
-#include "platform/actions/EaseBackInOut.h"
-#include "platform/actions/EaseBackOut.h"
-#include "platform/actions/EaseBounceIn.h"
-#include "platform/actions/EaseBounceInOut.h"
-#include "platform/actions/EaseBounceOut.h"
+#include "platform/actions/Eases.h"
 #include "platform/actions/EaseCurves.h"
-#include "platform/actions/EaseElasticIn.h"
-#include "platform/actions/EaseElasticInOut.h"
-#include "platform/actions/EaseElasticOut.h"
-#include "platform/actions/EaseExponentialIn.h"
-#include "platform/actions/EaseExponentialInOut.h"
-#include "platform/actions/EaseExponentialOut.h"
-#include "platform/actions/EaseIn.h"
-#include "platform/actions/EaseInOut.h"
-#include "platform/actions/EaseOut.h"
-#include "platform/actions/EaseSineIn.h"
-#include "platform/actions/EaseSineInOut.h"
-#include "platform/actions/EaseSineOut.h"
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/MoveTo.h"
 #include "platform/actions/Repeat.h"
@@ -233,6 +216,46 @@ TEST_F(EaseActionTest, ReverseOfAnEaseUndoesTheMove) {
     EXPECT_EQ(node->position(), Vec2(0, 0));
     EXPECT_EQ(EaseSineIn::create(MoveTo::create(1, Vec2()))->reverse(), nullptr);
     EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
+}
+
+// In and out swap when an ease is reversed, in-out stays, and the rate or period goes along.
+TEST_F(EaseActionTest, EveryEaseReversesToItsMirrorKindWithItsParameter) {
+    struct Case {
+        EaseKind kind;
+        EaseKind mirror;
+        float parameter;
+    };
+    const Case cases[] = {
+        {EaseKind::In, EaseKind::Out, 2.5f},
+        {EaseKind::Out, EaseKind::In, 3},
+        {EaseKind::InOut, EaseKind::InOut, 2},
+        {EaseKind::ExponentialIn, EaseKind::ExponentialOut, 0},
+        {EaseKind::ExponentialInOut, EaseKind::ExponentialInOut, 0},
+        {EaseKind::SineOut, EaseKind::SineIn, 0},
+        {EaseKind::BackIn, EaseKind::BackOut, 0},
+        {EaseKind::BackInOut, EaseKind::BackInOut, 0},
+        {EaseKind::ElasticOut, EaseKind::ElasticIn, 0.45f},
+        {EaseKind::ElasticInOut, EaseKind::ElasticInOut, 0.2f},
+        {EaseKind::BounceIn, EaseKind::BounceOut, 0},
+        {EaseKind::BounceInOut, EaseKind::BounceInOut, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        ActionEase* eased = createEase(c.kind, MoveBy::create(1, Vec2(100, 0)), c.parameter);
+        ASSERT_NE(eased, nullptr);
+        ActionEase* back = eased->reverse();
+        ASSERT_NE(back, nullptr);
+        // The reversed ease runs the reversed move along the mirror kind's curve.
+        auto target = makeNode();
+        target->setPosition(100, 0);
+        run(back, target.get());
+        frames(15);
+        EXPECT_NEAR(target->position().x, 100 - 100 * easeCurve(c.mirror, 0.25f, c.parameter), 1e-2);
+        if (auto* rate = dynamic_cast<EaseRateAction*>(back)) EXPECT_EQ(rate->rate(), c.parameter);
+        if (auto* elastic = dynamic_cast<EaseElastic*>(back)) EXPECT_EQ(elastic->period(), c.parameter);
+        frames(45);
+        EXPECT_EQ(target->position(), Vec2(0, 0));
+    }
 }
 
 // An ease around a composite reshapes the composite's time, which then runs back and forth (and

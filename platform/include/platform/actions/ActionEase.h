@@ -22,6 +22,8 @@ protected:
     explicit ActionEase(ActionInterval* action) : ActionInterval(action->duration()), inner_(action) {
         inner_->followTimeBothWays();
     }
+    // For eases without a parameter built the way the parameterised ones are.
+    ActionEase(ActionInterval* action, float /*parameter*/) : ActionEase(action) {}
     // The eased progress for progress t.
     virtual float ease(float t) const = 0;
     // The inner action's reverse, or nullptr.

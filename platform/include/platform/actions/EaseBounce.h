@@ -8,6 +8,7 @@ namespace platform {
 class EaseBounce : public ActionEase {
 protected:
     explicit EaseBounce(ActionInterval* action) : ActionEase(action) {}
+    EaseBounce(ActionInterval* action, float /*parameter*/) : ActionEase(action) {}
 };
 
 } // namespace platform
