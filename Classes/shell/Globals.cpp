@@ -1,22 +1,15 @@
 #include "shell/Globals.h"
 
-#include <algorithm>
-#include <iterator>
-
 int status_sound = 1;
 float ScalePixels = 100.0f;
 int game_load = 0;
 
-int Level = 1;
 int LION_LEVEL_NO = 1;
 int MOUSE_LEVEL_NO = 1;
 int DUCK_LEVEL_NO = 1;
 int Fish_Level = 1;
 int Egg_Shooting_Lvl_Count = 0;
 int Teddy_Attack_Lvl_Count = 0;
-
-int User_Character = 0;
-float Speed1[5] = {0, 0, 0, 0, 0};
 
 const char* Best_Score_football = "Best_Score_football";
 const char* Best_Score = "Best_Score";
@@ -31,11 +24,9 @@ void restoreInitialGlobals() {
     status_sound = 1;
     ScalePixels = 100.0f;
     game_load = 0;
-    Level = LION_LEVEL_NO = MOUSE_LEVEL_NO = DUCK_LEVEL_NO = Fish_Level = 1;
+    LION_LEVEL_NO = MOUSE_LEVEL_NO = DUCK_LEVEL_NO = Fish_Level = 1;
     Egg_Shooting_Lvl_Count = 0;
     Teddy_Attack_Lvl_Count = 0;
-    User_Character = 0;
-    std::fill(std::begin(Speed1), std::end(Speed1), 0.0f);
     Best_Score_football = "Best_Score_football";
     Best_Score = "Best_Score";
     Best_basket = "Best_basket";

@@ -15,19 +15,14 @@ extern float ScalePixels;
 // 1 once the game hub's opening scroll has been shown in this process.
 extern int game_load;
 
-// Current levels of the games not yet wired; the title screen and the game hub put the first five
+// Current levels of the games not yet wired; the title screen and the game hub put the first four
 // back to 1, with the levels the wired games keep themselves (GameRegistry::resetLevels).
-extern int Level;
 extern int LION_LEVEL_NO;
 extern int MOUSE_LEVEL_NO;
 extern int DUCK_LEVEL_NO;
 extern int Fish_Level;
 extern int Egg_Shooting_Lvl_Count;
 extern int Teddy_Attack_Lvl_Count;
-
-// The animal chosen in the race (1-5) and the current speed of each race animal.
-extern int User_Character;
-extern float Speed1[5];
 
 // Settings-store keys of the best scores of penguin football, frog fun and basketball.
 extern const char* Best_Score_football;

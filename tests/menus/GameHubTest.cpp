@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/animal_race/AnimalRaceLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "games/animal_race/AnimalRaceLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "menus/MenusTestSupport.h"
 #include "menus/mainscreen.h"
