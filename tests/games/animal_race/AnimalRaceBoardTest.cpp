@@ -38,9 +38,12 @@ protected:
             if (event.value("loop", false)) found.push_back(event);
         return found;
     }
+    // The effect was stopped, by its id or by a stop of all effects after it began.
     bool stopped(const nlohmann::json& effect) {
-        return !apptest::eventsWhere(stage(), "effect-stop", "id", effect["id"]).empty() ||
-               !stage().eventsOfType("effects-stop-all").empty();
+        if (!apptest::eventsWhere(stage(), "effect-stop", "id", effect["id"]).empty()) return true;
+        for (const nlohmann::json& stop : stage().eventsOfType("effects-stop-all"))
+            if (stop["frame"].get<long>() >= effect["frame"].get<long>()) return true;
+        return false;
     }
 };
 
