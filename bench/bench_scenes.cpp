@@ -27,6 +27,8 @@
 #include <memory>
 #include <string>
 
+#include "games/animal_race/AnimalRace1.h"
+#include "games/animal_race/AnimalRaceLevel.h"
 #include "games/basketball/Basketball1.h"
 #include "games/rabbit/RabbitGame.h"
 #include "menus/GameRegistry.h"
@@ -73,6 +75,13 @@ const Screen kTitle{[] { return mainscreen::scene(); }, 1.0f};
 const Screen kHub{[] { return HelloWorld::scene(); }, 11.0f};
 const Screen kRabbit{[] { return RabbitGame::scene(); }, 3.0f};
 const Screen kBasketball{[] { return Basketball1::scene(); }, 3.0f};
+// A later level, which skips the choice screen: measured racing, with waves of panel buttons sliding.
+const Screen kAnimalRace{[] {
+                             Level = 2;
+                             User_Character = 1;
+                             return AnimalRace1::scene();
+                         },
+                         8.0f};
 
 // The host of the desktop program, at the app's class paths.
 void installDesktopHost() {
@@ -151,6 +160,7 @@ void BM_BasketballPhysicsStep(benchmark::State& state) {
     state.counters["goals"] = game->goals();
     state.counters["bodies"] = game->physics().world().GetBodyCount();
 }
+void BM_AnimalRaceUpdate(benchmark::State& state) { updateFrames(state, kAnimalRace); }
 
 // [SECTION] Drawing the running scene as it stands, through the director's screen fit.
 
@@ -232,6 +242,8 @@ void BM_TitleDrawWindow(benchmark::State& state) { drawInWindow(state, kTitle); 
 void BM_HubDrawWindow(benchmark::State& state) { drawInWindow(state, kHub); }
 void BM_RabbitDrawWindow(benchmark::State& state) { drawInWindow(state, kRabbit); }
 void BM_BasketballDrawWindow(benchmark::State& state) { drawInWindow(state, kBasketball); }
+void BM_AnimalRaceDrawOffscreen(benchmark::State& state) { drawFrames(state, kAnimalRace, offscreen()); }
+void BM_AnimalRaceDrawWindow(benchmark::State& state) { drawInWindow(state, kAnimalRace); }
 
 // [SECTION] Screenshots: the frame drawn off screen above, read back and written as PNG (the drawing
 // itself is not in the measured time, so the row compares with the drawing rows).
@@ -257,6 +269,7 @@ void screenshots(benchmark::State& state, const Screen& screen) {
 void BM_TitleScreenshot(benchmark::State& state) { screenshots(state, kTitle); }
 void BM_HubScreenshot(benchmark::State& state) { screenshots(state, kHub); }
 void BM_RabbitScreenshot(benchmark::State& state) { screenshots(state, kRabbit); }
+void BM_AnimalRaceScreenshot(benchmark::State& state) { screenshots(state, kAnimalRace); }
 
 // [SECTION] Creation with a warm texture cache: the scene factory alone. Each new scene is then let
 // go the way the director lets a replaced scene go (cleanup, release), outside the measured time.
@@ -280,6 +293,7 @@ void BM_TitleCreationWarmCache(benchmark::State& state) { creations(state, kTitl
 void BM_HubCreationWarmCache(benchmark::State& state) { creations(state, kHub); }
 void BM_RabbitCreationWarmCache(benchmark::State& state) { creations(state, kRabbit); }
 void BM_BasketballCreationWarmCache(benchmark::State& state) { creations(state, kBasketball); }
+void BM_AnimalRaceCreationWarmCache(benchmark::State& state) { creations(state, kAnimalRace); }
 
 // [SECTION] Scene changes: station call-back to the game's first frame.
 
@@ -381,17 +395,23 @@ BENCHMARK(BM_TitleDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketballDrawOffscreen)->Unit(benchmark::kMillisecond);
+// 50 s of race from the settled start: the opponents reach the flag later, so every frame measured races.
+BENCHMARK(BM_AnimalRaceUpdate)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_AnimalRaceDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimalRaceDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitScreenshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimalRaceScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketballCreationWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimalRaceCreationWarmCache)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     registerSceneChanges();
