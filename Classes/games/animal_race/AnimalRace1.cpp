@@ -418,6 +418,8 @@ void AnimalRace1::fun_Create_Lev_Comp() {
     addBoardPicture(board_, "Level_Complete_bg1.png", 512, 384);
     boardTitle_ = addBoardTitle(board_, "Level Completed", kBoardFont, 60, 501, 476);
     if (boardTitle_) {
+        // Dark brown: a white title would vanish on the cream board.
+        boardTitle_->setColor(platform::Color3B{93, 64, 55});
         boardTitle_->setScaleX(refU());
         boardTitle_->setScaleY(refV());
     }
