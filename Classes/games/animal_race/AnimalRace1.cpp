@@ -75,12 +75,6 @@ constexpr int kStarsZ = 51;
 constexpr int kUserMarkerZ = 14;
 constexpr float kWaveSeconds = 3.0f;
 
-TiqArray* fileNames(std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return names;
-}
-
 const char* levelFormat(int language) {
     return CaptionLanguage::pick({.zh = "关卡 %d",
                                   .fr = "Niveau %d",
@@ -95,6 +89,12 @@ const char* levelFormat(int language) {
 }  // namespace
 
 // [SECTION] Creation
+
+TiqArray* AnimalRace1::fileNames(std::initializer_list<const char*> files) {
+    TiqArray* names = TiqArray::create();
+    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
+    return names;
+}
 
 bool AnimalRace1::init() {
     if (!MiniGameLayer::init()) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "games/animal_race/AnimalRaceRules.h"
@@ -161,6 +162,8 @@ private:
     void endRace(int winner);
     void sayProgress(const std::array<float, 5>& markers);
     platform::Vec2 touchPoint(const std::vector<platform::Touch*>& touches) const;
+    // The names as an array for a frame animation.
+    static TiqArray* fileNames(std::initializer_list<const char*> files);
 
     // [SECTION] State
     int level_ = 1;

@@ -20,7 +20,6 @@
 #include "toolkit/TiqLayer.h"
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSound.h"
-#include "toolkit/TiqString.h"
 #include "toolkit/TiqTimer.h"
 
 namespace {
@@ -51,12 +50,6 @@ const std::array<std::initializer_list<const char*>, 5> kRunFrames = {{
 }};
 constexpr std::initializer_list<const char*> kHorseEyeFrames = {"Horse-Eye_Close2.png", "Horse-Eye_Close3.png",
                                                                 "Horse-Eye_Close4.png", "Horse-Eye_Close1.png"};
-
-TiqArray* fileNames(std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return names;
-}
 
 // Seconds per run frame at a speed; none (0) at a speed of 0 or less, which has no finite delay.
 float frameDelayAtSpeed(float speed) { return speed > 0 ? 1 / speed : 0; }
