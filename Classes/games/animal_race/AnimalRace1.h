@@ -160,6 +160,7 @@ private:
     void wrapTrackRow(int row);
     void moveMarkers();
     void endRace(int winner);
+    void fitBoardTitle();
     void sayProgress(const std::array<float, 5>& markers);
     platform::Vec2 touchPoint(const std::vector<platform::Touch*>& touches) const;
     // The names as an array for a frame animation.

@@ -34,6 +34,8 @@ constexpr float kFreezeSeconds = 5.0f;
 constexpr float kSlowDownSeconds = 5.0f;
 constexpr float kSpeedIncSeconds = 2.0f;
 constexpr float kStartFrameSeconds = 0.5f;
+// Reference units: inside the board picture's 560, clear of its rounded edges.
+constexpr float kBoardTitleWidth = 460;
 
 constexpr std::array<std::array<float, 2>, 3> kConveyorStart = {{{1300, 147}, {1400, 147}, {1500, 147}}};
 constexpr std::array<std::array<float, 2>, 3> kConveyorEnd = {{{70, 147}, {170, 147}, {270, 147}}};
@@ -413,10 +415,22 @@ void AnimalRace1::endRace(int first) {
         parkButton(nextMenu_);
         Level = 1;
     }
-    if (boardTitle_) boardTitle_->setString(boardCaption(won, language_));
+    if (boardTitle_) {
+        boardTitle_->setString(boardCaption(won, language_));
+        fitBoardTitle();
+    }
     fun_Hide_Settings();
     showBoard(board_);
     if (won) TiqTimer::TiqScheduleOnce(this, &AnimalRace1::fun_Sound_Win_the_game, 0.3f);
+}
+
+// A long caption ("Уровень не пройден") is shrunk to the board's width; a short one keeps its size.
+void AnimalRace1::fitBoardTitle() {
+    const float widest = kBoardTitleWidth * refU();
+    const float width = boardTitle_->contentSize().width * refU();
+    const float shrink = width > widest ? widest / width : 1.0f;
+    boardTitle_->setScaleX(refU() * shrink);
+    boardTitle_->setScaleY(refV() * shrink);
 }
 
 void AnimalRace1::sayProgress(const std::array<float, 5>& markers) {

@@ -112,6 +112,26 @@ TEST_F(RaceBoard, ALostRaceGoesBackToLevelOneAndReplayChoosesAgain) {
     EXPECT_TRUE(game()->isChoosing()) << "level 1 shows the choice screen again";
 }
 
+TEST_F(RaceBoard, TheBoardTitleFitsTheBoardInEveryLanguage) {
+    struct Case {
+        const char* code;
+        const char* title;
+    };
+    for (const Case c : {Case{"en", "Level Failed"}, Case{"ru", "Уровень не пройден"}, Case{"zh", "关卡失败"},
+                         Case{"ar", "فشل المستوى"}}) {
+        start({.level = 1, .language = c.code});
+        choose(2);
+        ASSERT_TRUE(runToFinish()) << c.code;
+        EXPECT_EQ(game()->boardTitle()->string(), c.title);
+        const platform::Rect title = game()->boardTitle()->boundingBox();
+        EXPECT_LE(title.size.width, 460 * u() + 0.5f) << c.code;
+        EXPECT_NEAR(reference({title.midX(), title.midY()}).x, 501, 0.5) << c.code;
+        if (std::string(c.code) == "en") {
+            EXPECT_FLOAT_EQ(game()->boardTitle()->scaleX(), u()) << "a short title keeps its size";
+        }
+    }
+}
+
 TEST_F(RaceBoard, TheProgressVoicesComeAsTheChildsMarkerPassesEachMark) {
     winRace();
     const std::size_t praise = effectCount("Race_Ahaa.mp3") + effectCount("Race_Keep it Up.mp3") +
