@@ -19,6 +19,7 @@
 #include "platform/testing/Stage.h"
 #include "support/GameFixture.h"
 #include "toolkit/TiqImage.h"
+#include "toolkit/TiqLayer.h"
 
 namespace footballtest {
 
@@ -113,7 +114,13 @@ protected:
     SettingButtons* overlay() const {
         return dynamic_cast<SettingButtons*>(game()->childByTag(SettingButtons::kTag));
     }
-    std::size_t storeEvents() { return stage().eventsOfType("store").size(); }
+    // Writes of the best goals to the settings store.
+    std::size_t storeEvents() {
+        std::size_t writes = 0;
+        for (const auto& event : stage().eventsOfType("store"))
+            if (event.value("key", "") == BestScore::kPenguinFootball) ++writes;
+        return writes;
+    }
 };
 
 }  // namespace footballtest
