@@ -8,7 +8,6 @@ int LION_LEVEL_NO = 1;
 int MOUSE_LEVEL_NO = 1;
 int DUCK_LEVEL_NO = 1;
 int Fish_Level = 1;
-int Egg_Shooting_Lvl_Count = 0;
 int Teddy_Attack_Lvl_Count = 0;
 
 const char* Best_Score_football = "Best_Score_football";
@@ -25,7 +24,6 @@ void restoreInitialGlobals() {
     ScalePixels = 100.0f;
     game_load = 0;
     LION_LEVEL_NO = MOUSE_LEVEL_NO = DUCK_LEVEL_NO = Fish_Level = 1;
-    Egg_Shooting_Lvl_Count = 0;
     Teddy_Attack_Lvl_Count = 0;
     Best_Score_football = "Best_Score_football";
     Best_Score = "Best_Score";

@@ -21,7 +21,6 @@ extern int LION_LEVEL_NO;
 extern int MOUSE_LEVEL_NO;
 extern int DUCK_LEVEL_NO;
 extern int Fish_Level;
-extern int Egg_Shooting_Lvl_Count;
 extern int Teddy_Attack_Lvl_Count;
 
 // Settings-store keys of the best scores of penguin football, frog fun and basketball.

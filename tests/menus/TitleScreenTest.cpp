@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "games/animal_race/AnimalRaceLevel.h"
+#include "games/egg_shooting/EggShootingLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "menus/MenusTestSupport.h"
 #include "menus/mainscreen.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/egg_shooting/EggShootingLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "shell/SettingsKeys.h"
 #include "shell/ShellTestSupport.h"
