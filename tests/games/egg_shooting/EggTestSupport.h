@@ -3,9 +3,12 @@
 // The egg shooting game on the games' fixture; helpers that tap the nest buttons by the head egg's
 // colour, destroy eggs and run the clock down.
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "games/egg_shooting/Egg_Shooting.h"
+#include "menus/SettingButtons.h"
 #include "menus/SnapshotPause.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/ParticleSystem.h"
@@ -32,6 +35,8 @@ inline constexpr platform::Vec2 kMenuShortcut{60, 660};
 inline constexpr platform::Vec2 kNextShortcut{60, 590};
 inline constexpr platform::Vec2 kBoardHome{400, 280};
 inline constexpr platform::Vec2 kBoardReplay{600, 280};
+
+inline platform::SettingsStore& store() { return platform::SettingsStore::shared(); }
 
 class EggFixture : public gametest::GameFixture<Egg_Shooting> {
 protected:
@@ -64,6 +69,11 @@ protected:
     }
 
     // [SECTION] Clock
+    // Runs until `seconds` after the game's creation (its clock ticks on each whole second).
+    void runTo(float seconds) {
+        const auto target = static_cast<std::uint64_t>(seconds * 60 + 0.5f);
+        while (stage().director().frameCount() - createdAt_ < target) stage().frame();
+    }
     // Frames until the time is up; false when it is not within `seconds`.
     bool runUntilTimeUp(float seconds = 120) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60) && !game()->isTimeUp(); ++frame) stage().frame();
@@ -71,8 +81,13 @@ protected:
     }
 
     // [SECTION] Store
-    static platform::SettingsStore& store() { return platform::SettingsStore::shared(); }
     std::size_t storesOf(const std::string& key) { return apptest::eventsWhere(stage(), "store", "key", key).size(); }
+
+    void start(gametest::GameSettings settings = {}) {
+        GameFixture::start(std::move(settings));
+        // The frame that made the scene has run.
+        createdAt_ = stage().director().frameCount() - 1;
+    }
 
     // [SECTION] Layout
     platform::Vec2 slotPoints(int slot) const { return points(EggQueue::slot(slot)); }
@@ -84,6 +99,8 @@ protected:
                 found.push_back(particles);
         return found;
     }
+
+    std::uint64_t createdAt_ = 0;
 };
 
 }  // namespace eggtest
