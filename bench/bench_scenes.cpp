@@ -31,6 +31,7 @@
 #include "games/animal_race/AnimalRaceLevel.h"
 #include "games/basketball/Basketball1.h"
 #include "games/football/football.h"
+#include "games/egg_shooting/Egg_Shooting.h"
 #include "games/rabbit/RabbitGame.h"
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"
@@ -84,6 +85,7 @@ const Screen kAnimalRace{[] {
                          },
                          8.0f};
 const Screen kFootball{[] { return football::scene(); }, 3.0f};
+const Screen kEggShooting{[] { return Egg_Shooting::scene(); }, 3.0f};
 
 // The host of the desktop program, at the app's class paths.
 void installDesktopHost() {
@@ -147,6 +149,7 @@ void BM_HubUpdate(benchmark::State& state) { updateFrames(state, kHub); }
 void BM_RabbitUpdate(benchmark::State& state) { updateFrames(state, kRabbit); }
 void BM_BasketballUpdate(benchmark::State& state) { updateFrames(state, kBasketball); }
 void BM_FootballUpdate(benchmark::State& state) { updateFrames(state, kFootball); }
+void BM_EggShootingUpdate(benchmark::State& state) { updateFrames(state, kEggShooting); }
 
 // The basketball's own per-frame step alone (the world's fixed step, the sprites following their
 // bodies, the hoops sliding, the goal and bonus tests), with a ball in flight and all three hoops
@@ -242,6 +245,7 @@ void BM_HubDrawOffscreen(benchmark::State& state) { drawFrames(state, kHub, offs
 void BM_RabbitDrawOffscreen(benchmark::State& state) { drawFrames(state, kRabbit, offscreen()); }
 void BM_BasketballDrawOffscreen(benchmark::State& state) { drawFrames(state, kBasketball, offscreen()); }
 void BM_FootballDrawOffscreen(benchmark::State& state) { drawFrames(state, kFootball, offscreen()); }
+void BM_EggShootingDrawOffscreen(benchmark::State& state) { drawFrames(state, kEggShooting, offscreen()); }
 void BM_TitleDrawWindow(benchmark::State& state) { drawInWindow(state, kTitle); }
 void BM_HubDrawWindow(benchmark::State& state) { drawInWindow(state, kHub); }
 void BM_RabbitDrawWindow(benchmark::State& state) { drawInWindow(state, kRabbit); }
@@ -249,6 +253,7 @@ void BM_BasketballDrawWindow(benchmark::State& state) { drawInWindow(state, kBas
 void BM_AnimalRaceDrawOffscreen(benchmark::State& state) { drawFrames(state, kAnimalRace, offscreen()); }
 void BM_AnimalRaceDrawWindow(benchmark::State& state) { drawInWindow(state, kAnimalRace); }
 void BM_FootballDrawWindow(benchmark::State& state) { drawInWindow(state, kFootball); }
+void BM_EggShootingDrawWindow(benchmark::State& state) { drawInWindow(state, kEggShooting); }
 
 // [SECTION] Screenshots: the frame drawn off screen above, read back and written as PNG (the drawing
 // itself is not in the measured time, so the row compares with the drawing rows).
@@ -300,6 +305,7 @@ void BM_RabbitCreationWarmCache(benchmark::State& state) { creations(state, kRab
 void BM_BasketballCreationWarmCache(benchmark::State& state) { creations(state, kBasketball); }
 void BM_AnimalRaceCreationWarmCache(benchmark::State& state) { creations(state, kAnimalRace); }
 void BM_FootballCreationWarmCache(benchmark::State& state) { creations(state, kFootball); }
+void BM_EggShootingCreationWarmCache(benchmark::State& state) { creations(state, kEggShooting); }
 
 // [SECTION] Scene changes: station call-back to the game's first frame.
 
@@ -396,6 +402,7 @@ BENCHMARK(BM_TitleUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HubUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RabbitUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BasketballUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EggShootingUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BasketballPhysicsStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FootballUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TitleDrawOffscreen)->Unit(benchmark::kMillisecond);
@@ -406,6 +413,7 @@ BENCHMARK(BM_BasketballDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalRaceUpdate)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_AnimalRaceDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootballDrawOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EggShootingDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawWindow)->Unit(benchmark::kMillisecond);
@@ -417,12 +425,14 @@ BENCHMARK(BM_RabbitScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalRaceScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootballDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EggShootingDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketballCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalRaceCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootballCreationWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EggShootingCreationWarmCache)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     registerSceneChanges();
