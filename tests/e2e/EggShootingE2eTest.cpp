@@ -1,0 +1,172 @@
+// The real program on the generated asset pack, through a whole match of the egg shooting game: a
+// script goes from the splash through the title screen and the hub to the snail station, taps each
+// nest button in turn (the wrong ones lock the buttons for a second, the right ones destroy eggs),
+// lets the clock run out, looks at the score board, replays through it and leaves the fresh game
+// through Back. The tests read what the run left: the scenes in order, the sounds and host calls and
+// when they came, the stored high score and the board as the scene dump shows it.
+//
+// The program runs once for the whole suite; every test fails when the pack has not been generated.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "HubRoute.h"
+#include "ProgramRun.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
+
+struct EggRun {
+    fs::path work;
+    ProgramRun program;
+    std::vector<json> events;
+
+    std::string path(const std::string& name) const { return (work / name).string(); }
+
+    static const EggRun& shared() {
+        static const EggRun run = make();
+        return run;
+    }
+
+    static std::string buttonTaps() {
+        std::ostringstream taps;
+        for (int round = 0; round < 2; ++round)
+            for (int button = 0; button < 4; ++button) taps << "tap " << 400 + 175 * button << " 175\nwait 1.1\n";
+        return taps.str();
+    }
+
+    static EggRun make() {
+        EggRun run;
+        run.work = fs::temp_directory_path() / ("tamboree-egg-e2e-" + std::to_string(::getpid()));
+        fs::remove_all(run.work);
+        fs::create_directories(run.work);
+        const std::string script = run.path("egg-match.txt");
+        std::ofstream(script) << HubRoute::toStation(GameId::EggShooting, run.work.string())
+                              << "wait 1\n"
+                                 "expect scene Egg_Shooting\n"
+                              << buttonTaps()
+                              << "# 42 s of clock, 5 s to the board, 1.3 s for it to open\n"
+                                 "wait 41\n"
+                                 "expect scene Egg_Shooting\n"
+                                 "dump " << run.path("board.json") << "\n"
+                                 "tap 600 280\n"
+                                 "frames 2\n"
+                                 "expect scene Egg_Shooting\n"
+                                 "wait 0.5\n"
+                                 "back\n"
+                                 "frames 2\n"
+                                 "expect scene HelloWorld\n";
+        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
+                                       "--seed", "11", "--lang", "en", "--script", script, "--events",
+                                       run.path("events.jsonl")},
+                                      run.work.string());
+        std::ifstream log(run.path("events.jsonl"));
+        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
+        return run;
+    }
+
+    std::vector<const json*> eventsWhere(const std::string& type, const std::string& field,
+                                         const std::string& value) const {
+        std::vector<const json*> found;
+        for (const json& event : events)
+            if (event.is_object() && event.value("type", "") == type && event.value(field, "") == value)
+                found.push_back(&event);
+        return found;
+    }
+
+    std::vector<std::string> sceneClasses() const {
+        std::vector<std::string> classes;
+        for (const json& event : events)
+            if (event.is_object() && event.value("type", "") == "scene") classes.push_back(event.value("class", ""));
+        return classes;
+    }
+
+    double gameStart() const { return eventsWhere("scene", "class", "Egg_Shooting").front()->at("t").get<double>(); }
+
+    json dump(const std::string& name) const {
+        std::ifstream in(path(name));
+        return json::parse(in, nullptr, false);
+    }
+};
+
+class EggShootingE2e : public testing::Test {
+protected:
+    static void TearDownTestSuite() {
+        if (packPresent()) fs::remove_all(EggRun::shared().work);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
+                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
+        ASSERT_EQ(run().program.status, 0) << run().program.err;
+    }
+    static const EggRun& run() { return EggRun::shared(); }
+    double sinceGameStart(const json* event) const { return event->at("t").get<double>() - run().gameStart(); }
+};
+
+void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
+    if (test(node)) found.push_back(&node);
+    if (node.contains("children"))
+        for (const json& child : node["children"]) collect(child, test, found);
+}
+
+std::vector<const json*> nodesWhere(const json& scene, const std::string& field, const std::string& value) {
+    std::vector<const json*> found;
+    collect(scene, [&](const json& node) { return node.value(field, "") == value; }, found);
+    return found;
+}
+
+TEST_F(EggShootingE2e, FromTheHubToTheGameReplayedAndBackToTheHub) {
+    EXPECT_EQ(run().sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld",
+                                                              "Egg_Shooting", "Egg_Shooting", "HelloWorld"}));
+}
+
+TEST_F(EggShootingE2e, TheMatchEndsOnTheFortySecondTickAndKeepsTheScoreAtOnce) {
+    const auto cannon = run().eventsWhere("effect", "file", "cannon burst.ogg");
+    ASSERT_FALSE(cannon.empty()) << "no button matched the head egg";
+    EXPECT_LT(cannon.size(), 8u) << "every tap fired, the wrong ones too";
+
+    const auto over = run().eventsWhere("effect", "file", "Game_Over.ogg");
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_NEAR(sinceGameStart(over[0]), 42, 0.05);
+    const auto language = run().eventsWhere("host", "method", "call_multilang");
+    ASSERT_EQ(language.size(), 2u) << "at launch and at the end of the match";
+    EXPECT_EQ(language.back()->at("args")[0], "13");
+    EXPECT_NEAR(sinceGameStart(language.back()), 42, 0.05);
+
+    const auto stored = run().eventsWhere("store", "key", "highscore_egg");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->at("value").get<int>(), static_cast<int>(cannon.size())) << "single-shell eggs";
+    EXPECT_NEAR(sinceGameStart(stored[0]), 42, 0.05) << "stored with the end of the match, not on the board";
+}
+
+TEST_F(EggShootingE2e, TheBoardShowsTheScoreAndTheStoredBest) {
+    const json board = run().dump("board.json");
+    ASSERT_TRUE(board.is_object());
+    const json& scene = board["scene"];
+    for (const char* picture : {"Score_board.png", "Scorebg.png", "home.png", "Replay.png"}) {
+        const auto found = nodesWhere(scene, "texture", picture);
+        ASSERT_EQ(found.size(), 1u) << picture;
+        EXPECT_GT(found[0]->at("scale")[1].get<float>(), 0) << picture << " is still folded";
+    }
+    const int score = static_cast<int>(run().eventsWhere("effect", "file", "cannon burst.ogg").size());
+    EXPECT_EQ(nodesWhere(scene, "text", std::to_string(score)).size(), 4u) << "the score, its shadow and both numbers";
+    EXPECT_EQ(nodesWhere(scene, "text", "Your \n Score").size(), 1u);
+    EXPECT_EQ(nodesWhere(scene, "text", "High \n Score").size(), 1u);
+}
+
+}  // namespace
