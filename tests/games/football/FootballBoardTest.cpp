@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FootballTestSupport.h"
+#include "games/egg_shooting/Egg_Shooting.h"
 #include "menus/HelloWorld.h"
 
 namespace footballtest {
@@ -187,15 +188,20 @@ TEST_F(FootballBoard, BackStopsTheSoundsAndGoesToTheHub) {
     EXPECT_NE(stage().runningLayer<HelloWorld>(), nullptr);
 }
 
-TEST_F(FootballBoard, TheMenuShortcutFadesToTheHubAndTheNextOneGoesNowhereYet) {
+TEST_F(FootballBoard, TheNextShortcutFadesToEggShooting) {
     start();
     waitForTouch();
     tap(kNextShortcut);
     EXPECT_EQ(effectCount("Main_other button.mp3"), 1u);
-    stage().advance(2);
-    ASSERT_NE(game(), nullptr) << "egg shooting is not built yet: the game goes on";
+    stage().advance(1.6f);
+    EXPECT_NE(stage().runningLayer<Egg_Shooting>(), nullptr);
+}
+
+TEST_F(FootballBoard, TheMenuShortcutFadesToTheHub) {
+    start();
+    waitForTouch();
     tap(kMenuShortcut);
-    EXPECT_EQ(effectCount("Main_other button.mp3"), 2u);
+    EXPECT_EQ(effectCount("Main_other button.mp3"), 1u);
     stage().advance(1.6f);
     EXPECT_NE(stage().runningLayer<HelloWorld>(), nullptr);
 }
