@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "games/animal_race/AnimalRaceLevel.h"
+#include "games/fish_pick/FishPickLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"

@@ -10,6 +10,7 @@
 
 #include "games/animal_race/AnimalRaceLevel.h"
 #include "games/egg_shooting/EggShootingLevel.h"
+#include "games/fish_pick/FishPickLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "menus/MenusTestSupport.h"
 #include "menus/mainscreen.h"
