@@ -248,7 +248,7 @@ class Shortcuts : public RabbitBoard, public testing::WithParamInterface<Shortcu
 TEST_P(Shortcuts, LeadThroughTheTileFade) {
     const ShortcutCase& c = GetParam();
     start();
-    if (c.fishBuilt) GameRegistry::setFactory(GameId::FishPick, &FishStandIn::scene);
+    GameRegistry::setFactory(GameId::FishPick, c.fishBuilt ? GameRegistry::SceneFactory(&FishStandIn::scene) : nullptr);
     if (c.afterTime) showBoard();
     RabbitGame* played = game();
     tap(c.at);
@@ -272,6 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RabbitBoard, AShortcutPulses) {
     start();
+    // Where the next game is not built, the rabbit stays to be looked at.
+    GameRegistry::setFactory(GameId::FishPick, nullptr);
     tap(kNextShortcut);
     float largest = 0;
     for (int frame = 0; frame < 30; ++frame) {
