@@ -1,0 +1,186 @@
+// The real program on the generated asset pack, through the fish pick from the hub's cat station to
+// both boards: one run lets the clock run out with the ring up and leaves the failed board through
+// its home button; the other holds the reel down for the whole level (the seed sends enough low
+// fish of every colour through the lowered ring), takes the completed board's next button to level
+// 2 and leaves through Back. The tests read the scenes in order, the sounds and the boards' dumps.
+//
+// Each program runs once for the whole suite; every test fails when the pack has not been generated.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "HubRoute.h"
+#include "ProgramRun.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
+
+constexpr const char* kReelButton = "943 130";
+constexpr const char* kBoardHome = "400 295";
+constexpr const char* kBoardSecond = "600 295";
+
+struct FishRun {
+    fs::path work;
+    ProgramRun program;
+    std::vector<json> events;
+
+    std::string path(const std::string& name) const { return (work / name).string(); }
+
+    static FishRun make(const std::string& name, const std::string& seed,
+                        const std::function<std::string(const FishRun&)>& play) {
+        FishRun run;
+        run.work = fs::temp_directory_path() / ("tamboree-fish-e2e-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(run.work);
+        fs::create_directories(run.work);
+        const std::string script = run.path("script.txt");
+        std::ofstream(script) << HubRoute::toStation(GameId::FishPick, run.work.string())
+                              << "wait 0.5\nexpect scene FishPick\n"
+                              << play(run);
+        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
+                                       "--seed", seed, "--lang", "en", "--script", script, "--events",
+                                       run.path("events.jsonl")},
+                                      run.work.string());
+        std::ifstream log(run.path("events.jsonl"));
+        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
+        return run;
+    }
+
+    static const FishRun& lost() {
+        static const FishRun run = make("lost", "11", [](const FishRun& r) {
+            return std::string("wait 101.5\n"
+                               "expect scene FishPick\n"
+                               "dump ") +
+                   r.path("board.json") + "\nscreenshot " + r.path("board.png") + "\ntap " + kBoardHome +
+                   "\nframes 2\nexpect scene mainscreen\n";
+        });
+        return run;
+    }
+
+    static const FishRun& won() {
+        static const FishRun run = make("won", "8", [](const FishRun& r) {
+            return std::string("down ") + kReelButton + "\nwait 101\nup " + kReelButton +
+                   "\nexpect scene FishPick\ndump " + r.path("board.json") + "\ntap " + kBoardSecond +
+                   "\nframes 2\nexpect scene FishPick\ndump " + r.path("next.json") + "\nback\nframes 2\n"
+                   "expect scene HelloWorld\n";
+        });
+        return run;
+    }
+
+    std::vector<std::string> sceneClasses() const {
+        std::vector<std::string> classes;
+        for (const json& event : events)
+            if (event.is_object() && event.value("type", "") == "scene") classes.push_back(event.value("class", ""));
+        return classes;
+    }
+
+    std::vector<double> effectTimes(const std::string& file) const {
+        std::vector<double> times;
+        for (const json& event : events)
+            if (event.is_object() && event.value("type", "") == "effect" && event.value("file", "") == file)
+                times.push_back(event["t"].get<double>());
+        return times;
+    }
+
+    std::optional<double> sceneStart(const std::string& layerClass) const {
+        for (const json& event : events)
+            if (event.is_object() && event.value("type", "") == "scene" && event.value("class", "") == layerClass)
+                return event["t"].get<double>();
+        return std::nullopt;
+    }
+
+    json dump(const std::string& name) const {
+        std::ifstream in(path(name));
+        return json::parse(in, nullptr, false);
+    }
+};
+
+void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
+    if (test(node)) found.push_back(&node);
+    if (node.contains("children"))
+        for (const json& child : node["children"]) collect(child, test, found);
+}
+
+std::size_t labelsReading(const json& dump, const std::string& text) {
+    std::vector<const json*> found;
+    collect(dump["scene"], [&](const json& node) { return node.value("text", "") == text; }, found);
+    return found.size();
+}
+
+// Where the board layer stands: the layer holding the board picture.
+bool boardShown(const json& dump) {
+    std::vector<const json*> found;
+    collect(dump["scene"], [](const json& node) { return node.value("texture", "") == "Level_Complete_bg1.png"; },
+            found);
+    if (found.size() != 1) return false;
+    const json& box = found[0]->at("box");
+    return box[0].get<float>() >= 0 && box[0].get<float>() < 480;
+}
+
+class FishPickE2e : public testing::Test {
+protected:
+    static void TearDownTestSuite() {
+        if (!packPresent()) return;
+        fs::remove_all(FishRun::lost().work);
+        fs::remove_all(FishRun::won().work);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
+                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
+    }
+};
+
+TEST_F(FishPickE2e, TheClockRunsOutAndTheFailedBoardsHomeLeadsToTheTitle) {
+    const FishRun& run = FishRun::lost();
+    ASSERT_EQ(run.program.status, 0) << run.program.err;
+    EXPECT_EQ(run.sceneClasses(),
+              (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld", "FishPick", "mainscreen"}));
+    const double start = *run.sceneStart("FishPick");
+    const auto voice = run.effectTimes("you need to pass the fish from the ring.ogg");
+    ASSERT_EQ(voice.size(), 1u);
+    EXPECT_NEAR(voice[0] - start, 1.0, 0.05);
+    const auto fail = run.effectTimes("fish_level fail pop up.ogg");
+    ASSERT_EQ(fail.size(), 1u);
+    EXPECT_NEAR(fail[0] - start, 101, 0.05) << "the tick that shows 0";
+    EXPECT_TRUE(run.effectTimes("fish_level complete.ogg").empty());
+    const json board = run.dump("board.json");
+    ASSERT_TRUE(board.is_object());
+    EXPECT_TRUE(boardShown(board));
+    EXPECT_EQ(labelsReading(board, "Level Failed"), 1u);
+    EXPECT_EQ(labelsReading(board, "0"), 1u) << "the clock";
+    EXPECT_TRUE(fs::is_regular_file(run.path("board.png")));
+}
+
+TEST_F(FishPickE2e, TheReelHeldDownCompletesTheLevelAndNextOpensLevelTwo) {
+    const FishRun& run = FishRun::won();
+    ASSERT_EQ(run.program.status, 0) << run.program.err;
+    EXPECT_EQ(run.sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld", "FishPick",
+                                                            "FishPick", "HelloWorld"}));
+    EXPECT_EQ(run.effectTimes("spining reel ( button press ).ogg").size(), 1u);
+    ASSERT_EQ(run.effectTimes("fish_level complete.ogg").size(), 1u);
+    EXPECT_TRUE(run.effectTimes("fish_level fail pop up.ogg").empty());
+    EXPECT_GE(run.effectTimes("fish_fish jump.ogg").size(), 4u) << "a jump for each band before the last";
+    const json board = run.dump("board.json");
+    ASSERT_TRUE(board.is_object());
+    EXPECT_TRUE(boardShown(board));
+    EXPECT_EQ(labelsReading(board, "Level Completed"), 1u);
+    const json next = run.dump("next.json");
+    ASSERT_TRUE(next.is_object());
+    EXPECT_EQ(labelsReading(next, "Level 2"), 1u);
+    EXPECT_FALSE(boardShown(next));
+}
+
+}  // namespace
