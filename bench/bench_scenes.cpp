@@ -1,15 +1,15 @@
-// One frame of each screen (the title screen, the game hub, the rabbit game, the basketball), on the generated asset
-// pack, as a table of scenes: the update alone
-// (the director's frame without a renderer), the drawing at 960 x 640 off screen and in a window
-// (xvfb-run -a; skipped when SDL cannot open one), and the creation of each screen with the texture
-// cache already warm.
+// One frame of each screen (the title screen, the game hub, the rabbit game, the basketball, the fish
+// pick), on the generated asset pack, as a table of scenes: the update alone (the director's frame
+// without a renderer), the drawing at 960 x 640 off screen and in a window (xvfb-run -a; skipped when
+// SDL cannot open one), and the creation of each screen with the texture cache already warm.
 //
 // The app is launched as the program launches it (the pack as the search path, the app delegate's
 // launch with the 480 x 320 no-border design resolution, the desktop host answering the host calls),
 // on a headless stage with the recording audio back end. The log is kept to warnings, so that the
 // desktop host's info line for each call stays out of the table. The screen under test then replaces
 // the splash and runs a while first: the title 1 s, the hub 11 s, so that its opening scroll is over,
-// the rabbit game 3 s, so that the rabbit is popping up, as when a child plays in it.
+// the rabbit game 3 s, so that the rabbit is popping up, the fish pick 20 s, so that its pond is
+// full of creatures, as when a child plays in it.
 //
 // Scene changes: for every game the hub can open (one row each as games are wired), the time from the
 // station's call-back to the game's first frame drawn, off screen and in a window: the call-back
@@ -32,6 +32,7 @@
 #include "games/basketball/Basketball1.h"
 #include "games/football/football.h"
 #include "games/egg_shooting/Egg_Shooting.h"
+#include "games/fish_pick/FishPick.h"
 #include "games/rabbit/RabbitGame.h"
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"
@@ -86,6 +87,7 @@ const Screen kAnimalRace{[] {
                          8.0f};
 const Screen kFootball{[] { return football::scene(); }, 3.0f};
 const Screen kEggShooting{[] { return Egg_Shooting::scene(); }, 3.0f};
+const Screen kFishPick{[] { return FishPick::scene(); }, 20.0f};
 
 // The host of the desktop program, at the app's class paths.
 void installDesktopHost() {
@@ -150,6 +152,7 @@ void BM_RabbitUpdate(benchmark::State& state) { updateFrames(state, kRabbit); }
 void BM_BasketballUpdate(benchmark::State& state) { updateFrames(state, kBasketball); }
 void BM_FootballUpdate(benchmark::State& state) { updateFrames(state, kFootball); }
 void BM_EggShootingUpdate(benchmark::State& state) { updateFrames(state, kEggShooting); }
+void BM_FishPickUpdate(benchmark::State& state) { updateFrames(state, kFishPick); }
 
 // The basketball's own per-frame step alone (the world's fixed step, the sprites following their
 // bodies, the hoops sliding, the goal and bonus tests), with a ball in flight and all three hoops
@@ -246,6 +249,7 @@ void BM_RabbitDrawOffscreen(benchmark::State& state) { drawFrames(state, kRabbit
 void BM_BasketballDrawOffscreen(benchmark::State& state) { drawFrames(state, kBasketball, offscreen()); }
 void BM_FootballDrawOffscreen(benchmark::State& state) { drawFrames(state, kFootball, offscreen()); }
 void BM_EggShootingDrawOffscreen(benchmark::State& state) { drawFrames(state, kEggShooting, offscreen()); }
+void BM_FishPickDrawOffscreen(benchmark::State& state) { drawFrames(state, kFishPick, offscreen()); }
 void BM_TitleDrawWindow(benchmark::State& state) { drawInWindow(state, kTitle); }
 void BM_HubDrawWindow(benchmark::State& state) { drawInWindow(state, kHub); }
 void BM_RabbitDrawWindow(benchmark::State& state) { drawInWindow(state, kRabbit); }
@@ -254,6 +258,7 @@ void BM_AnimalRaceDrawOffscreen(benchmark::State& state) { drawFrames(state, kAn
 void BM_AnimalRaceDrawWindow(benchmark::State& state) { drawInWindow(state, kAnimalRace); }
 void BM_FootballDrawWindow(benchmark::State& state) { drawInWindow(state, kFootball); }
 void BM_EggShootingDrawWindow(benchmark::State& state) { drawInWindow(state, kEggShooting); }
+void BM_FishPickDrawWindow(benchmark::State& state) { drawInWindow(state, kFishPick); }
 
 // [SECTION] Screenshots: the frame drawn off screen above, read back and written as PNG (the drawing
 // itself is not in the measured time, so the row compares with the drawing rows).
@@ -280,6 +285,7 @@ void BM_TitleScreenshot(benchmark::State& state) { screenshots(state, kTitle); }
 void BM_HubScreenshot(benchmark::State& state) { screenshots(state, kHub); }
 void BM_RabbitScreenshot(benchmark::State& state) { screenshots(state, kRabbit); }
 void BM_AnimalRaceScreenshot(benchmark::State& state) { screenshots(state, kAnimalRace); }
+void BM_FishPickScreenshot(benchmark::State& state) { screenshots(state, kFishPick); }
 
 // [SECTION] Creation with a warm texture cache: the scene factory alone. Each new scene is then let
 // go the way the director lets a replaced scene go (cleanup, release), outside the measured time.
@@ -306,6 +312,7 @@ void BM_BasketballCreationWarmCache(benchmark::State& state) { creations(state, 
 void BM_AnimalRaceCreationWarmCache(benchmark::State& state) { creations(state, kAnimalRace); }
 void BM_FootballCreationWarmCache(benchmark::State& state) { creations(state, kFootball); }
 void BM_EggShootingCreationWarmCache(benchmark::State& state) { creations(state, kEggShooting); }
+void BM_FishPickCreationWarmCache(benchmark::State& state) { creations(state, kFishPick); }
 
 // [SECTION] Scene changes: station call-back to the game's first frame.
 
@@ -405,6 +412,7 @@ BENCHMARK(BM_BasketballUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EggShootingUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BasketballPhysicsStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FootballUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FishPickUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TitleDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawOffscreen)->Unit(benchmark::kMillisecond);
@@ -414,6 +422,7 @@ BENCHMARK(BM_AnimalRaceUpdate)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_AnimalRaceDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootballDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EggShootingDrawOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FishPickDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawWindow)->Unit(benchmark::kMillisecond);
@@ -426,6 +435,9 @@ BENCHMARK(BM_AnimalRaceScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootballDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EggShootingDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FishPickScreenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FishPickDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);
@@ -433,6 +445,7 @@ BENCHMARK(BM_BasketballCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalRaceCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootballCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EggShootingCreationWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FishPickCreationWarmCache)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     registerSceneChanges();

@@ -21,6 +21,8 @@ void FishPickBoard::build(FishPick& game) {
     game.addBoardPicture(layer_, "Level_Complete_bg1.png", 512, 384);
     title_ = game.addBoardTitle(layer_, "Level Completed", "impact_3", 60, 501, 476);
     if (title_) {
+        // Dark on the light board, as its frame.
+        title_->setColor({110, 62, 24});
         title_->setScaleX(game.refU());
         title_->setScaleY(game.refV());
     }
