@@ -39,8 +39,9 @@ TEST_F(FishScene, SentCreaturesStartOnTheSideTheySwimFrom) {
     for (int i = 0; i < 200; ++i) {
         const FishPick::Sending sending = FishPick::drawSending();
         const FishCreatureKind& kind = FishCreatureKind::forDraw(sending.kind);
-        if (kind.way == FishCreatureKind::Way::Right) ASSERT_TRUE(sending.swimsRight) << "kind " << sending.kind;
-        if (kind.way == FishCreatureKind::Way::Left) ASSERT_FALSE(sending.swimsRight) << "kind " << sending.kind;
+        if (kind.way != FishCreatureKind::Way::Either) {
+            ASSERT_EQ(sending.swimsRight, kind.way == FishCreatureKind::Way::Right) << "kind " << sending.kind;
+        }
         ASSERT_FLOAT_EQ(sending.from.x, sending.swimsRight ? -485 : 1485);
         ASSERT_GE(sending.from.y, 100);
         ASSERT_LT(sending.from.y, 330);
@@ -208,7 +209,9 @@ class BackKey : public FishScene, public testing::WithParamInterface<bool> {};
 
 TEST_P(BackKey, StopsTheSoundsAndGoesToTheHubAtOnce) {
     start();
-    if (GetParam()) ASSERT_NO_FATAL_FAILURE(runOutOfTime());
+    if (GetParam()) {
+        ASSERT_NO_FATAL_FAILURE(runOutOfTime());
+    }
     stage().pressBack();
     EXPECT_GE(stage().eventsOfType("effects-stop-all").size(), 1u);
     EXPECT_NE(stage().runningLayer<HelloWorld>(), nullptr);
