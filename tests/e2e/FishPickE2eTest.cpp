@@ -43,27 +43,30 @@ struct FishRun {
     static FishRun make(const std::string& name, const std::string& seed,
                         const std::function<std::string(const FishRun&)>& play) {
         FishRun run;
-        run.work = fs::temp_directory_path() / ("tamboree-fish-e2e-" + name + "-" + std::to_string(::getpid()));
+        run.work =
+            fs::temp_directory_path() / ("tamboree-fish-e2e-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(run.work);
         fs::create_directories(run.work);
         const std::string script = run.path("script.txt");
         std::ofstream(script) << HubRoute::toStation(GameId::FishPick, run.work.string())
                               << "wait 0.5\nexpect scene FishPick\n"
                               << play(run);
-        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
-                                       "--seed", seed, "--lang", "en", "--script", script, "--events",
-                                       run.path("events.jsonl")},
-                                      run.work.string());
+        run.program = ProgramRun::run(
+            {"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"), "--seed", seed,
+             "--lang", "en", "--script", script, "--events", run.path("events.jsonl")},
+            run.work.string());
         std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
+        for (std::string line; std::getline(log, line);)
+            run.events.push_back(json::parse(line, nullptr, false));
         return run;
     }
 
     static const FishRun& lost() {
         static const FishRun run = make("lost", "11", [](const FishRun& r) {
-            return std::string("wait 101.5\n"
-                               "expect scene FishPick\n"
-                               "dump ") +
+            return std::string(
+                       "wait 101.5\n"
+                       "expect scene FishPick\n"
+                       "dump ") +
                    r.path("board.json") + "\nscreenshot " + r.path("board.png") + "\ntap " + kBoardHome +
                    "\nframes 2\nexpect scene mainscreen\n";
         });
@@ -74,7 +77,8 @@ struct FishRun {
         static const FishRun run = make("won", "8", [](const FishRun& r) {
             return std::string("down ") + kReelButton + "\nwait 101\nup " + kReelButton +
                    "\nexpect scene FishPick\ndump " + r.path("board.json") + "\ntap " + kBoardSecond +
-                   "\nframes 2\nexpect scene FishPick\ndump " + r.path("next.json") + "\nback\nframes 2\n"
+                   "\nframes 2\nexpect scene FishPick\ndump " + r.path("next.json") +
+                   "\nback\nframes 2\n"
                    "expect scene HelloWorld\n";
         });
         return run;
@@ -83,7 +87,8 @@ struct FishRun {
     std::vector<std::string> sceneClasses() const {
         std::vector<std::string> classes;
         for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene") classes.push_back(event.value("class", ""));
+            if (event.is_object() && event.value("type", "") == "scene")
+                classes.push_back(event.value("class", ""));
         return classes;
     }
 
@@ -97,7 +102,8 @@ struct FishRun {
 
     std::optional<double> sceneStart(const std::string& layerClass) const {
         for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene" && event.value("class", "") == layerClass)
+            if (event.is_object() && event.value("type", "") == "scene" &&
+                event.value("class", "") == layerClass)
                 return event["t"].get<double>();
         return std::nullopt;
     }
@@ -108,7 +114,8 @@ struct FishRun {
     }
 };
 
-void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
+void collect(const json& node, const std::function<bool(const json&)>& test,
+             std::vector<const json*>& found) {
     if (test(node)) found.push_back(&node);
     if (node.contains("children"))
         for (const json& child : node["children"]) collect(child, test, found);
@@ -116,15 +123,17 @@ void collect(const json& node, const std::function<bool(const json&)>& test, std
 
 std::size_t labelsReading(const json& dump, const std::string& text) {
     std::vector<const json*> found;
-    collect(dump["scene"], [&](const json& node) { return node.value("text", "") == text; }, found);
+    collect(
+        dump["scene"], [&](const json& node) { return node.value("text", "") == text; }, found);
     return found.size();
 }
 
 // Where the board layer stands: the layer holding the board picture.
 bool boardShown(const json& dump) {
     std::vector<const json*> found;
-    collect(dump["scene"], [](const json& node) { return node.value("texture", "") == "Level_Complete_bg1.png"; },
-            found);
+    collect(
+        dump["scene"], [](const json& node) { return node.value("texture", "") == "Level_Complete_bg1.png"; },
+        found);
     if (found.size() != 1) return false;
     const json& box = found[0]->at("box");
     return box[0].get<float>() >= 0 && box[0].get<float>() < 480;
@@ -146,8 +155,8 @@ protected:
 TEST_F(FishPickE2e, TheClockRunsOutAndTheFailedBoardsHomeLeadsToTheTitle) {
     const FishRun& run = FishRun::lost();
     ASSERT_EQ(run.program.status, 0) << run.program.err;
-    EXPECT_EQ(run.sceneClasses(),
-              (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld", "FishPick", "mainscreen"}));
+    EXPECT_EQ(run.sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld",
+                                                            "FishPick", "mainscreen"}));
     const double start = *run.sceneStart("FishPick");
     const auto voice = run.effectTimes("you need to pass the fish from the ring.ogg");
     ASSERT_EQ(voice.size(), 1u);
@@ -167,8 +176,8 @@ TEST_F(FishPickE2e, TheClockRunsOutAndTheFailedBoardsHomeLeadsToTheTitle) {
 TEST_F(FishPickE2e, TheReelHeldDownCompletesTheLevelAndNextOpensLevelTwo) {
     const FishRun& run = FishRun::won();
     ASSERT_EQ(run.program.status, 0) << run.program.err;
-    EXPECT_EQ(run.sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld", "FishPick",
-                                                            "FishPick", "HelloWorld"}));
+    EXPECT_EQ(run.sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld",
+                                                            "FishPick", "FishPick", "HelloWorld"}));
     EXPECT_EQ(run.effectTimes("spining reel ( button press ).ogg").size(), 1u);
     ASSERT_EQ(run.effectTimes("fish_level complete.ogg").size(), 1u);
     EXPECT_TRUE(run.effectTimes("fish_level fail pop up.ogg").empty());

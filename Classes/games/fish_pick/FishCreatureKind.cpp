@@ -38,8 +38,10 @@ std::array<FishCreatureKind, FishCreatureKind::kCount> makeTable() {
     std::array<FishCreatureKind, FishCreatureKind::kCount> table;
     for (int number = 1; number <= 15; ++number) table[static_cast<std::size_t>(number - 1)] = fish(number);
     using Way = FishCreatureKind::Way;
-    table[FishCreatureKind::kCrab] = other(FishCreatureKind::kTimeThieves, "crab.png", "crab_eye_close.png", Way::Left);
-    table[FishCreatureKind::kSnake] = other(FishCreatureKind::kTimeThieves, "danger_Snake.png", "", Way::Right);
+    table[FishCreatureKind::kCrab] =
+        other(FishCreatureKind::kTimeThieves, "crab.png", "crab_eye_close.png", Way::Left);
+    table[FishCreatureKind::kSnake] =
+        other(FishCreatureKind::kTimeThieves, "danger_Snake.png", "", Way::Right);
     table[FishCreatureKind::kSnake].particle = "Snake_Particle.plist";
     table[FishCreatureKind::kStarfish] =
         other(FishCreatureKind::kTimeGivers, "starfish.png", "starfish_eye-close.png", Way::Either);

@@ -5,7 +5,6 @@
 
 #include "menus/CaptionLanguage.h"
 #include "menus/GameRegistry.h"
-#include "platform/actions/RotateBy.h"
 #include "platform/actions/RotateTo.h"
 #include "platform/base/Random.h"
 #include "platform/input/Touch.h"
@@ -42,32 +41,6 @@ constexpr std::array<int, FishCreatureKind::kFishGroups> kGroupNumbers = {1, 2, 
 constexpr std::array<platform::Vec2, FishCreatureKind::kFishGroups> kFlightTargets = {
     {{-46, 394}, {-28, 395}, {-1, 392}, {44, 391}, {80, 390}}};
 
-// The jump fish on the arc, one per colour, at fractions of the arc's width.
-struct JumpFish {
-    const char* file;
-    float widthFraction;
-};
-constexpr std::array<JumpFish, FishCreatureKind::kFishGroups> kJumpFish = {{{"Fish_11.png", 1.0f / 400},
-                                                                            {"Fish_41.png", 1.0f / 11},
-                                                                            {"Fish_83.png", 1.0f / 6},
-                                                                            {"Fish_111.png", 1.0f / 4},
-                                                                            {"Fish_141.png", 1.0f / 3}}};
-
-// The arc's swing: ten steps of 0.1 s, each a turn (degrees) with the arc's width scale.
-struct SwingStep {
-    float degrees, widthScale;
-};
-constexpr std::array<SwingStep, 10> kSwing = {{{10, 0.91f},
-                                               {10, 0.82f},
-                                               {20, 0.7f},
-                                               {20, 0.65f},
-                                               {20, 0.6f},
-                                               {20, 0.61f},
-                                               {30, 0.65f},
-                                               {20, 0.7f},
-                                               {20, 0.88f},
-                                               {10, 1.0f}}};
-
 float randomUnit() { return static_cast<float>(platform::Random::unit()); }
 float randomClosed() { return static_cast<float>(platform::Random::next() / 4294967295.0); }
 
@@ -95,8 +68,8 @@ bool FishPick::init() {
     fun_Level();
     timeLeft_ = kStartSeconds;
     for (int group = 1; group <= FishCreatureKind::kGroups; ++group)
-        tagCounters_[static_cast<std::size_t>(group - 1)] = groupStarts_[static_cast<std::size_t>(group - 1)] =
-            FishCreatureKind::firstTag(group);
+        tagCounters_[static_cast<std::size_t>(group - 1)] =
+            groupStarts_[static_cast<std::size_t>(group - 1)] = FishCreatureKind::firstTag(group);
     language_ = CaptionLanguage::currentKey();
 
     scenery_.buildBackdrop(*this);
@@ -149,24 +122,7 @@ void FishPick::fun_StartSound(float) { TiqSound::playEffect("you need to pass th
 
 void FishPick::addReelButton() { reelButton_ = addLayoutPicture("fish_press_button.png", 943, 130, 30); }
 
-void FishPick::addJumpArc() {
-    jumpArc_ = addPicture("image_Rotate.png", 512, 414, 20);
-    if (!jumpArc_) return;
-    jumpArc_->applyAnchorPoint(1, 0.5f);
-    jumpArc_->applyScaleX(1.05f * refU());
-    jumpArc_->applyScaleY(1);
-    const platform::Size arc = jumpArc_->contentSize();
-    for (std::size_t g = 0; g < kJumpFish.size(); ++g) {
-        TiqImage* fish = TiqImage::imageAdd(jumpArc_, kJumpFish[g].file, arc.width * kJumpFish[g].widthFraction,
-                                            arc.height / 2);
-        if (!fish) continue;
-        fish->applyRotation(100);
-        fish->applyScaleX(refU());
-        fish->applyScaleY(0.5f * refV());
-        fish->applyHidden(true);
-        jumpFish_[g] = fish;
-    }
-}
+void FishPick::addJumpArc() { jump_.build(*this); }
 
 platform::ParticleSystem* FishPick::addParticles(const char* file, platform::Vec2 at, int z) {
     platform::ParticleSystem* particles = platform::ParticleSystem::create(file);
@@ -232,9 +188,15 @@ FishPick::Sending FishPick::drawSending() {
     sending.kind = static_cast<int>(platform::Random::next() % FishCreatureKind::kCount);
     const FishCreatureKind& kind = FishCreatureKind::forDraw(sending.kind);
     switch (kind.way) {
-        case FishCreatureKind::Way::Right: sending.swimsRight = true; break;
-        case FishCreatureKind::Way::Left: sending.swimsRight = false; break;
-        case FishCreatureKind::Way::Either: sending.swimsRight = platform::Random::next() % 2 == 1; break;
+        case FishCreatureKind::Way::Right:
+            sending.swimsRight = true;
+            break;
+        case FishCreatureKind::Way::Left:
+            sending.swimsRight = false;
+            break;
+        case FishCreatureKind::Way::Either:
+            sending.swimsRight = platform::Random::next() % 2 == 1;
+            break;
     }
     sending.from = {sending.swimsRight ? kRightSwimStart : kLeftSwimStart, 100 + 230 * randomUnit()};
     sending.swimSeconds = 20 + 20 * randomClosed();
@@ -271,7 +233,8 @@ TiqImage* FishPick::sendCreature(const Sending& sending) {
 
     if (!kind.eyes.empty()) {
         const platform::Size size = creature->contentSize();
-        startBlink(TiqImage::imageAdd(creature, kind.eyes, size.width / 2, size.height / 2), sending.blinkWait);
+        startBlink(TiqImage::imageAdd(creature, kind.eyes, size.width / 2, size.height / 2),
+                   sending.blinkWait);
     }
     if (kind.isFish()) {
         if (platform::ActionInterval* frames = TiqFrameAnimation::applyFrame(
@@ -288,8 +251,9 @@ TiqImage* FishPick::sendCreature(const Sending& sending) {
     if (kind.announced)
         runAction(TiqSequence::applySequence(
             TiqDelayTime::applyDelayTime(kAnnouncementDelay),
-            TiqCallFuncND::create(this, &FishPick::fun_Sound_Acc_Fish,
-                                  callbackData(sending.kind == FishCreatureKind::kCrab ? kCrabKind : kStarfishKind)),
+            TiqCallFuncND::create(
+                this, &FishPick::fun_Sound_Acc_Fish,
+                callbackData(sending.kind == FishCreatureKind::kCrab ? kCrabKind : kStarfishKind)),
             nullptr));
     newestCreature_ = creature;
     return creature;
@@ -318,8 +282,9 @@ void FishPick::fun_Sound_Acc_Fish(platform::Node*, void* kind) {
     if (gameOver_ || !kind) return;
     if (announcementVoice_ != 0) TiqSound::stopEffect(announcementVoice_);
     if (*static_cast<const int*>(kind) == FishCreatureKind::kCrab) {
-        announcementVoice_ = TiqSound::playEffect(crabAnnounced_ ? "watch there is a crab.ogg"
-                                                                 : "if you pass the crab from the ring your time will decrease.ogg");
+        announcementVoice_ = TiqSound::playEffect(
+            crabAnnounced_ ? "watch there is a crab.ogg"
+                           : "if you pass the crab from the ring your time will decrease.ogg");
         crabAnnounced_ = true;
         return;
     }
@@ -434,13 +399,13 @@ void FishPick::catchFish(TiqImage* fish, int group, bool fromLeft) {
         TiqMoveTo::applyMove(0, -500 * u, 0)};
     if (fromLeft)
         fish->applyAction(TiqSequence::applySequence(TiqMoveTo::applyMove(0.3f, x + 300 * u, y - 10 * v),
-                                                     TiqScaleTo::applyScale(0, -u, v), toRainbow(), landing[0],
-                                                     landing[1], landing[2], nullptr));
+                                                     TiqScaleTo::applyScale(0, -u, v), toRainbow(),
+                                                     landing[0], landing[1], landing[2], nullptr));
     else
         fish->applyAction(TiqSequence::applySequence(
             TiqMoveTo::applyMove(0.3f, x - 450 * u, y - 10 * v), TiqScaleTo::applyScale(0, -u, v),
-            TiqMoveTo::applyMove(0.3f, x - 100 * u, y), TiqScaleTo::applyScale(0, -u, v), toRainbow(), landing[0],
-            landing[1], landing[2], nullptr));
+            TiqMoveTo::applyMove(0.3f, x - 100 * u, y), TiqScaleTo::applyScale(0, -u, v), toRainbow(),
+            landing[0], landing[1], landing[2], nullptr));
     fun_Sound_Playing_Good();
 }
 
@@ -454,8 +419,9 @@ void FishPick::catchTimeThief(TiqImage* creature, bool fromLeft) {
     const float y = creature->positionY();
     creature->stopActionByTag(fromLeft ? kRightSwim : kLeftSwim);
     const float rest = std::abs(judged.swimEndX - flungX) / std::max(judged.speed, 1.0f);
-    platform::Action* swim = creature->applyAction(TiqSequence::applySequence(
-        TiqMoveTo::applyMove(0.2f, flungX * u, y), TiqMoveTo::applyMove(rest, judged.swimEndX * u, y), nullptr));
+    platform::Action* swim = creature->applyAction(
+        TiqSequence::applySequence(TiqMoveTo::applyMove(0.2f, flungX * u, y),
+                                   TiqMoveTo::applyMove(rest, judged.swimEndX * u, y), nullptr));
     if (swim) swim->setTag(fromLeft ? kRightSwim : kLeftSwim);
     if (fromLeft) TiqSound::playEffect("fish_time decrease.ogg");
     changeTime(-5);
@@ -467,7 +433,8 @@ void FishPick::catchTimeGiver(TiqImage* starfish, bool fromLeft) {
     const float u = refU();
     const platform::Vec2 clock = clockBack_ ? clockBack_->position() : refPoint(963, 575);
     starfish->applyAction(TiqSequence::applySequence(
-        TiqMoveTo::applyMove(0.3f, starfish->positionX() + (fromLeft ? 200 : -200) * u, starfish->positionY()),
+        TiqMoveTo::applyMove(0.3f, starfish->positionX() + (fromLeft ? 200 : -200) * u,
+                             starfish->positionY()),
         TiqMoveTo::applyMove(0.1f, clock.x, clock.y), TiqHide::create(),
         TiqCallFunc::create(this, &FishPick::fun_reset_Timerparticle), TiqMoveTo::applyMove(0, -500 * u, 0),
         nullptr));
@@ -487,7 +454,7 @@ void FishPick::fun_Progress_Effect(platform::Node*, void* groupData) {
     fun_HideAllProgressFish();
     const int group = groupData ? *static_cast<const int*>(groupData) : 0;
     if (group < 1 || group > FishCreatureKind::kFishGroups) return;
-    if (TiqImage* fish = jumpFish(group)) fish->applyHidden(false);
+    jump_.showFish(group);
     if (!levelComplete_) {
         rainbow_.fill(group, static_cast<float>(FishPickLevel::bandStep(levelPlayed_)));
         fun_CheckLevel_Status();
@@ -496,26 +463,10 @@ void FishPick::fun_Progress_Effect(platform::Node*, void* groupData) {
         if (jumpSound_ != 0) TiqSound::stopEffect(jumpSound_);
         jumpSound_ = TiqSound::playEffect("fish_fish jump.ogg");
     }
-    jumpOverTheArc();
+    jump_.swing();
 }
 
-void FishPick::jumpOverTheArc() {
-    if (!jumpArc_) return;
-    jumpArc_->stopAllActions();
-    jumpArc_->applyHidden(true);
-    std::vector<platform::FiniteTimeAction*> steps = {TiqShow::create(), platform::RotateTo::create(0, 0)};
-    for (const SwingStep& step : kSwing)
-        steps.push_back(TiqSpawn::applySpawn(platform::RotateBy::create(0.1f, step.degrees),
-                                             TiqScaleTo::applyScale(0.1f, step.widthScale * refU(), refV()), nullptr));
-    steps.push_back(TiqHide::create());
-    steps.push_back(platform::RotateTo::create(0, 0));
-    jumpArc_->applyAction(TiqSequence::applyWithList(steps));
-}
-
-void FishPick::fun_HideAllProgressFish() {
-    for (TiqImage* fish : jumpFish_)
-        if (fish) fish->applyHidden(true);
-}
+void FishPick::fun_HideAllProgressFish() { jump_.hideFish(); }
 
 void FishPick::fun_reset_Timerparticle() {
     if (!clockStars_) return;
@@ -525,12 +476,14 @@ void FishPick::fun_reset_Timerparticle() {
 
 void FishPick::fun_Sound_Playing_Good() {
     playRandomVoiceReplacing(
-        {"good job.ogg", "good work.ogg", "perfect.ogg", "wow.ogg", "you doing nice.ogg", "o ho.ogg"}, praiseVoice_);
+        {"good job.ogg", "good work.ogg", "perfect.ogg", "wow.ogg", "you doing nice.ogg", "o ho.ogg"},
+        praiseVoice_);
 }
 
 void FishPick::fun_Sound_Playing_Bad() {
-    playRandomVoiceReplacing({"keep going be faster.ogg", "keep the good work up.ogg", "watch be careful.ogg"},
-                             encouragementVoice_);
+    playRandomVoiceReplacing(
+        {"keep going be faster.ogg", "keep the good work up.ogg", "watch be careful.ogg"},
+        encouragementVoice_);
 }
 
 // [SECTION] Clock and end of level

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/fish_pick/FishCreatureKind.h"
+#include "games/fish_pick/FishJump.h"
 #include "games/fish_pick/FishPickBoard.h"
 #include "games/fish_pick/FishPickLevel.h"
 #include "games/fish_pick/FishRainbow.h"
@@ -111,8 +112,8 @@ public:
     const FishPickBoard& board() const { return board_; }
     const FishScenery& scenery() const { return scenery_; }
     TiqImage* reelButton() const { return reelButton_; }
-    TiqImage* jumpArc() const { return jumpArc_; }
-    TiqImage* jumpFish(int group) const { return jumpFish_[static_cast<std::size_t>(group - 1)]; }
+    TiqImage* jumpArc() const { return jump_.arc(); }
+    TiqImage* jumpFish(int group) const { return jump_.fish(group); }
     platform::Label* clockLabel() const { return clockLabel_; }
     TiqImage* clockBack() const { return clockBack_; }
     platform::Label* levelLabel() const { return levelLabel_; }
@@ -139,7 +140,6 @@ private:
     void catchTimeThief(TiqImage* creature, bool fromLeft);
     void catchTimeGiver(TiqImage* starfish, bool fromLeft);
     void changeTime(int seconds);
-    void jumpOverTheArc();
     void showBoardFor(bool completed);
 
     int levelFactor_ = 7;
@@ -166,10 +166,9 @@ private:
     FishReel reel_;
     FishRainbow rainbow_;
     FishPickBoard board_;
+    FishJump jump_;
     std::array<TiqImage*, 5> clouds_{};
     TiqImage* reelButton_ = nullptr;
-    TiqImage* jumpArc_ = nullptr;
-    std::array<TiqImage*, FishCreatureKind::kFishGroups> jumpFish_{};
     std::array<platform::ParticleSystem*, 2> bubbles_{};
     TiqImage* clockBack_ = nullptr;
     TiqImage* clockFront_ = nullptr;

@@ -26,7 +26,8 @@ void FishPickBoard::build(FishPick& game) {
         title_->setScaleX(game.refU());
         title_->setScaleY(game.refV());
     }
-    home_ = game.addBoardButton(layer_, "Level_Complete_home.png", 400, kButtonsY, &FishPick::fun_btnHomeAction);
+    home_ =
+        game.addBoardButton(layer_, "Level_Complete_home.png", 400, kButtonsY, &FishPick::fun_btnHomeAction);
     replay_ = game.addBoardButton(layer_, "Level_Complete_Replay.png", kSecondButtonX, kButtonsY,
                                   &FishPick::fun_btnreplayAction);
     next_ = game.addBoardButton(layer_, "Level_Complete_next.png", kSecondButtonX, kButtonsY,

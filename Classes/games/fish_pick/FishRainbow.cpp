@@ -31,7 +31,8 @@ platform::ProgressTimer* FishRainbow::band(int band) const {
 }
 
 void FishRainbow::fill(int number, float percent) {
-    if (platform::ProgressTimer* bar = band(number)) bar->setPercentage(std::min(100.0f, bar->percentage() + percent));
+    if (platform::ProgressTimer* bar = band(number))
+        bar->setPercentage(std::min(100.0f, bar->percentage() + percent));
 }
 
 float FishRainbow::percentage(int number) const {

@@ -51,8 +51,8 @@ void FishScenery::buildBackdrop(MiniGameLayer& game) {
     plants_ = game.addLayoutPicture("fish_new_plant1.png", 512, 250, 5);
     if (plants_) {
         plants_->applyAnchorPoint(0.5f, 1);
-        if (platform::ActionInterval* sway =
-                TiqFrameAnimation::applyFrame(1.0f, fileNames({"fish_new_plant1.png", "fish_new_plant2.png"})))
+        if (platform::ActionInterval* sway = TiqFrameAnimation::applyFrame(
+                1.0f, fileNames({"fish_new_plant1.png", "fish_new_plant2.png"})))
             plants_->applyAction(forever(sway));
     }
 }
@@ -85,8 +85,8 @@ void FishScenery::buildCat(MiniGameLayer& game) {
     }
     const float u = game.refU(), v = game.refV();
     if (catTail_)
-        catTail_->applyAction(forever(TiqSequence::applySequence(platform::RotateTo::create(0.5f, 1),
-                                                                 platform::RotateTo::create(0.5f, -1), nullptr)));
+        catTail_->applyAction(forever(TiqSequence::applySequence(
+            platform::RotateTo::create(0.5f, 1), platform::RotateTo::create(0.5f, -1), nullptr)));
     if (catEars_)
         catEars_->applyAction(forever(TiqSequence::applySequence(
             TiqDelayTime::applyDelayTime(5.0f), TiqScaleTo::applyScale(0.2f, 0.9f * u, 0.9f * v),
@@ -111,16 +111,18 @@ void FishScenery::buildWaves(MiniGameLayer& game) {
         wave->applyScaleY(game.refV());
         wave->applyAlpha(65);
         pulse(wave);
-        wave->applyAction(TiqMoveTo::applyMove(10 + 10 * randomClosed(), -10 * game.refU(), wave->positionY()));
+        wave->applyAction(
+            TiqMoveTo::applyMove(10 + 10 * randomClosed(), -10 * game.refU(), wave->positionY()));
     }
 }
 
 // Flattens and swells again, for ever, at its own pace.
 void FishScenery::pulse(TiqImage* wave) {
     const float u = game_->refU(), v = game_->refV();
-    wave->applyAction(forever(TiqSequence::applySequence(
-        TiqScaleTo::applyScale(1 + randomClosed(), u, 0), TiqDelayTime::applyDelayTime(0.3f + 0.4f * randomClosed()),
-        TiqScaleTo::applyScale(1 + 1.5f * randomClosed(), 0.5f * u, v), nullptr)));
+    wave->applyAction(forever(
+        TiqSequence::applySequence(TiqScaleTo::applyScale(1 + randomClosed(), u, 0),
+                                   TiqDelayTime::applyDelayTime(0.3f + 0.4f * randomClosed()),
+                                   TiqScaleTo::applyScale(1 + 1.5f * randomClosed(), 0.5f * u, v), nullptr)));
 }
 
 void FishScenery::restartWavesThatLeft() {
@@ -131,8 +133,8 @@ void FishScenery::restartWavesThatLeft() {
         wave->stopAllActions();
         pulse(wave);
         const float y = randomUnit() * 390 * v;
-        wave->applyAction(TiqSequence::applySequence(TiqMoveTo::applyMove(0, 1100 * u, y),
-                                                     TiqMoveTo::applyMove(10 + 20 * randomClosed(), -10 * u, y),
-                                                     nullptr));
+        wave->applyAction(
+            TiqSequence::applySequence(TiqMoveTo::applyMove(0, 1100 * u, y),
+                                       TiqMoveTo::applyMove(10 + 20 * randomClosed(), -10 * u, y), nullptr));
     }
 }

@@ -9,8 +9,8 @@
 namespace fishtest {
 namespace {
 
-constexpr const char* kPraise[] = {"good job.ogg", "good work.ogg", "perfect.ogg", "wow.ogg", "you doing nice.ogg",
-                                   "o ho.ogg"};
+constexpr const char* kPraise[] = {"good job.ogg", "good work.ogg",      "perfect.ogg",
+                                   "wow.ogg",      "you doing nice.ogg", "o ho.ogg"};
 constexpr const char* kEncouragement[] = {"keep going be faster.ogg", "keep the good work up.ogg",
                                           "watch be careful.ogg"};
 
@@ -153,10 +153,11 @@ TEST_P(TimeCreatures, CrabsAndSnakesCostFiveSecondsStarfishGiveTen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clock, TimeCreatures,
-    testing::Values(TimeCase{"CrabFromTheRightIsSilent", FishCreatureKind::kCrab, false, -5, nullptr},
-                    TimeCase{"SnakeFromTheLeft", FishCreatureKind::kSnake, true, -5, "fish_time decrease.ogg"},
-                    TimeCase{"StarfishFromTheLeft", FishCreatureKind::kStarfish, true, 10, "time increase.ogg"},
-                    TimeCase{"StarfishFromTheRightIsSilent", FishCreatureKind::kStarfish, false, 10, nullptr}),
+    testing::Values(
+        TimeCase{"CrabFromTheRightIsSilent", FishCreatureKind::kCrab, false, -5, nullptr},
+        TimeCase{"SnakeFromTheLeft", FishCreatureKind::kSnake, true, -5, "fish_time decrease.ogg"},
+        TimeCase{"StarfishFromTheLeft", FishCreatureKind::kStarfish, true, 10, "time increase.ogg"},
+        TimeCase{"StarfishFromTheRightIsSilent", FishCreatureKind::kStarfish, false, 10, nullptr}),
     [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FishCatch, ACrabTakenThroughTheRingIsFlungOnAndSwimsOnFromThere) {
@@ -191,7 +192,7 @@ TEST_F(FishCatch, TheTimeNeverGoesBelowNaught) {
     start();
     quietPond();
     ASSERT_NO_FATAL_FAILURE(runClockTo(97));  // 3 s left, the label showing 4
-    ASSERT_NO_FATAL_FAILURE(lowerRing());      // two more ticks: 1 s left
+    ASSERT_NO_FATAL_FAILURE(lowerRing());     // two more ticks: 1 s left
     ASSERT_EQ(game()->timeLeft(), 1);
     TiqImage* snake = sendIntoRing(FishCreatureKind::kSnake, true);
     stage().advance(0.3f);

@@ -12,7 +12,8 @@ class FishLevel : public FishFixture {
 protected:
     // Catches `count` fish of the group, one after the other.
     void catchFish(int group, int count) {
-        for (int i = 0; i < count; ++i) ASSERT_TRUE(catchFishOf(group)) << "group " << group << " catch " << i + 1;
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(catchFishOf(group)) << "group " << group << " catch " << i + 1;
     }
 };
 
@@ -39,7 +40,8 @@ TEST_P(Levels, EachBandTakesItsShareOfCatchesAndFiveFullBandsComplete) {
         if (group < 5) {
             waitForTheRainbow();
             EXPECT_GT(game()->rainbow().percentage(group), 98) << "band " << group;
-            for (int later = group + 1; later <= 5; ++later) EXPECT_FLOAT_EQ(game()->rainbow().percentage(later), 0);
+            for (int later = group + 1; later <= 5; ++later)
+                EXPECT_FLOAT_EQ(game()->rainbow().percentage(later), 0);
             EXPECT_FALSE(game()->isLevelComplete());
             EXPECT_FALSE(game()->board().isShown());
         }

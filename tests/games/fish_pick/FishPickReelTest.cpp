@@ -11,7 +11,9 @@ class FishReelTest : public FishFixture {
 protected:
     float ropeScale() const { return game()->reel().rope()->scaleY() / v(); }
     std::size_t reelPlays() { return effectCount("spining reel ( button press ).ogg"); }
-    bool isJudging() const { return game()->isScheduled(platform::timerSelector(&FishPick::fun_CheckIntersect)); }
+    bool isJudging() const {
+        return game()->isScheduled(platform::timerSelector(&FishPick::fun_CheckIntersect));
+    }
 };
 
 TEST_F(FishReelTest, HoldingLowersTheRingSixteenUnitsATenthUntilTheRopeIsAtItsLongest) {

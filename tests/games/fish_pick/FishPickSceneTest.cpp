@@ -40,7 +40,8 @@ TEST_F(FishScene, SentCreaturesStartOnTheSideTheySwimFrom) {
         const FishPick::Sending sending = FishPick::drawSending();
         const FishCreatureKind& kind = FishCreatureKind::forDraw(sending.kind);
         if (kind.way != FishCreatureKind::Way::Either) {
-            ASSERT_EQ(sending.swimsRight, kind.way == FishCreatureKind::Way::Right) << "kind " << sending.kind;
+            ASSERT_EQ(sending.swimsRight, kind.way == FishCreatureKind::Way::Right)
+                << "kind " << sending.kind;
         }
         ASSERT_FLOAT_EQ(sending.from.x, sending.swimsRight ? -485 : 1485);
         ASSERT_GE(sending.from.y, 100);
@@ -49,7 +50,8 @@ TEST_F(FishScene, SentCreaturesStartOnTheSideTheySwimFrom) {
         ASSERT_LE(sending.swimSeconds, 40);
         TiqImage* creature = game()->sendCreature(sending);
         ASSERT_NE(creature, nullptr);
-        ASSERT_NE(creature->actionByTag(sending.swimsRight ? FishPick::kRightSwim : FishPick::kLeftSwim), nullptr);
+        ASSERT_NE(creature->actionByTag(sending.swimsRight ? FishPick::kRightSwim : FishPick::kLeftSwim),
+                  nullptr);
         ASSERT_FLOAT_EQ(creature->anchorPoint().x, sending.swimsRight ? 1 : 0) << "its x is its head";
         ASSERT_EQ(creature->tag() / 10000, kind.group);
     }
@@ -183,8 +185,9 @@ class Shortcuts : public FishScene, public testing::WithParamInterface<ShortcutC
 TEST_P(Shortcuts, LeadThroughAOneAndAHalfSecondTileFade) {
     const ShortcutCase& c = GetParam();
     start();
-    GameRegistry::setFactory(GameId::Basketball,
-                             c.basketballBuilt ? GameRegistry::SceneFactory(&BasketballStandIn::scene) : nullptr);
+    GameRegistry::setFactory(GameId::Basketball, c.basketballBuilt
+                                                     ? GameRegistry::SceneFactory(&BasketballStandIn::scene)
+                                                     : nullptr);
     FishPick* played = game();
     tap(c.at);
     EXPECT_EQ(effectCount("Main_other button.mp3"), 1u);
@@ -192,9 +195,15 @@ TEST_P(Shortcuts, LeadThroughAOneAndAHalfSecondTileFade) {
     EXPECT_EQ(stage().runningLayer<HelloWorld>(), nullptr) << "still fading";
     stage().advance(0.4f);
     switch (c.leadsTo) {
-        case ShortcutCase::Hub: EXPECT_NE(stage().runningLayer<HelloWorld>(), nullptr); break;
-        case ShortcutCase::Basketball: EXPECT_NE(stage().runningLayer<BasketballStandIn>(), nullptr); break;
-        case ShortcutCase::Stay: EXPECT_EQ(game(), played); break;
+        case ShortcutCase::Hub:
+            EXPECT_NE(stage().runningLayer<HelloWorld>(), nullptr);
+            break;
+        case ShortcutCase::Basketball:
+            EXPECT_NE(stage().runningLayer<BasketballStandIn>(), nullptr);
+            break;
+        case ShortcutCase::Stay:
+            EXPECT_EQ(game(), played);
+            break;
     }
 }
 

@@ -70,7 +70,9 @@ protected:
     float ringY() const { return game()->reel().ring()->positionY() / v(); }
 
     // [SECTION] Creatures
-    static bool swimsRight(int kind) { return FishCreatureKind::forDraw(kind).way == FishCreatureKind::Way::Right; }
+    static bool swimsRight(int kind) {
+        return FishCreatureKind::forDraw(kind).way == FishCreatureKind::Way::Right;
+    }
     // Sends a creature whose head starts at `headX` (reference units) at the height, crossing the
     // pond in `seconds`.
     TiqImage* send(int kind, float headX, bool right, float y = kDeepSwimY, float seconds = 6) {
