@@ -15,11 +15,10 @@ extern float ScalePixels;
 // 1 once the game hub's opening scroll has been shown in this process.
 extern int game_load;
 
-// Current levels of the games not yet wired; the title screen and the game hub put the first three
+// Current levels of the games not yet wired; the title screen and the game hub put the first two
 // back to 1, with the levels the wired games keep themselves (GameRegistry::resetLevels).
 extern int LION_LEVEL_NO;
 extern int MOUSE_LEVEL_NO;
-extern int DUCK_LEVEL_NO;
 extern int Teddy_Attack_Lvl_Count;
 
 // Settings-store keys of the best scores of penguin football, frog fun and basketball.

@@ -11,6 +11,7 @@
 #include "games/animal_race/AnimalRaceLevel.h"
 #include "games/egg_shooting/EggShootingLevel.h"
 #include "games/fish_pick/FishPickLevel.h"
+#include "games/duck_shooting/DuckLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "menus/MenusTestSupport.h"
 #include "menus/mainscreen.h"
