@@ -279,9 +279,13 @@ void DuckShooting::scheduleLevelTimers(const DuckLevel& level) {
     }
 }
 
+TiqImage* DuckShooting::sign(Pool pool, int index) const {
+    if (pool != SwimYellow && pool != SwimBlack) return nullptr;
+    return signs_[pool == SwimBlack ? 1 : 0][static_cast<std::size_t>(index)];
+}
+
 DuckShooting::Sign DuckShooting::signShown(Pool pool, int index) const {
-    if (pool != SwimYellow && pool != SwimBlack) return Sign::None;
-    const TiqImage* sign = signs_[pool == SwimBlack ? 1 : 0][static_cast<std::size_t>(index)];
+    const TiqImage* sign = this->sign(pool, index);
     if (!sign || !sign->isVisible()) return Sign::None;
     return index % 2 == 0 ? Sign::Bomb : Sign::Clock;
 }

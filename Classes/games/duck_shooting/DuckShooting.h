@@ -89,6 +89,8 @@ public:
     int poolSize(Pool pool) const { return static_cast<int>(ducks_[pool].size()); }
     TiqImage* duck(Pool pool, int index) const { return ducks_[pool][static_cast<std::size_t>(index)]; }
     Sign signShown(Pool pool, int index) const;
+    // The sign picture of swimming yellow or black duck `index`; nullptr for the other pools.
+    TiqImage* sign(Pool pool, int index) const;
     TiqImage* cannon() const { return cannon_; }
     TiqImage* blast() const { return blast_; }
     platform::LayerColor* boat() const { return boat_; }
