@@ -54,6 +54,26 @@ TEST_F(DuckPlayTest, ScoresPastEachThresholdSetUpTheirLevelOnce) {
     EXPECT_FALSE(game()->sign(Pool::SwimYellow, 4)->isVisible());
 }
 
+// Touches between two frames can pass two thresholds at once: both levels are set up and the higher
+// one is the level played.
+TEST_F(DuckPlayTest, TwoThresholdsPassedInOneFrameEndAtTheHigherLevel) {
+    start();
+    for (int i = 0; i < 17; ++i) {  // 85 points before the next frame
+        holdDuck(Pool::SwimColor, 0, kSkySpot);
+        stage().touchDown(kSkySpot.x, kSkySpot.y);
+        stage().touchUp(kSkySpot.x, kSkySpot.y);
+    }
+    ASSERT_EQ(game()->score(), 85);
+    stage().frame();
+    EXPECT_TRUE(game()->isLevelSetUp(2));
+    EXPECT_TRUE(game()->isLevelSetUp(3));
+    EXPECT_EQ(DUCK_LEVEL_NO, 3);
+    EXPECT_EQ(game()->timerInterval(DuckTimer::SwimBlack), 11);
+    EXPECT_EQ(game()->swimmingSeconds(), 10);
+    EXPECT_TRUE(game()->sign(Pool::SwimYellow, 0)->isVisible());
+    EXPECT_TRUE(game()->sign(Pool::SwimYellow, 1)->isVisible());
+}
+
 TEST_F(DuckPlayTest, PastLevelElevenEveryFortyPointsAnnouncesALevelWithTheTimersUnchanged) {
     start();
     scoreByColourDuck(81);  // 405
