@@ -33,6 +33,7 @@
 #include "games/football/football.h"
 #include "games/egg_shooting/Egg_Shooting.h"
 #include "games/fish_pick/FishPick.h"
+#include "games/duck_shooting/DuckShooting.h"
 #include "games/rabbit/RabbitGame.h"
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"
@@ -88,6 +89,8 @@ const Screen kAnimalRace{[] {
 const Screen kFootball{[] { return football::scene(); }, 3.0f};
 const Screen kEggShooting{[] { return Egg_Shooting::scene(); }, 3.0f};
 const Screen kFishPick{[] { return FishPick::scene(); }, 20.0f};
+// Past the boat's first crossing, with every pool under way.
+const Screen kDuck{[] { return DuckShooting::scene(); }, 21.0f};
 
 // The host of the desktop program, at the app's class paths.
 void installDesktopHost() {
@@ -153,6 +156,7 @@ void BM_BasketballUpdate(benchmark::State& state) { updateFrames(state, kBasketb
 void BM_FootballUpdate(benchmark::State& state) { updateFrames(state, kFootball); }
 void BM_EggShootingUpdate(benchmark::State& state) { updateFrames(state, kEggShooting); }
 void BM_FishPickUpdate(benchmark::State& state) { updateFrames(state, kFishPick); }
+void BM_DuckUpdate(benchmark::State& state) { updateFrames(state, kDuck); }
 
 // The basketball's own per-frame step alone (the world's fixed step, the sprites following their
 // bodies, the hoops sliding, the goal and bonus tests), with a ball in flight and all three hoops
@@ -250,6 +254,7 @@ void BM_BasketballDrawOffscreen(benchmark::State& state) { drawFrames(state, kBa
 void BM_FootballDrawOffscreen(benchmark::State& state) { drawFrames(state, kFootball, offscreen()); }
 void BM_EggShootingDrawOffscreen(benchmark::State& state) { drawFrames(state, kEggShooting, offscreen()); }
 void BM_FishPickDrawOffscreen(benchmark::State& state) { drawFrames(state, kFishPick, offscreen()); }
+void BM_DuckDrawOffscreen(benchmark::State& state) { drawFrames(state, kDuck, offscreen()); }
 void BM_TitleDrawWindow(benchmark::State& state) { drawInWindow(state, kTitle); }
 void BM_HubDrawWindow(benchmark::State& state) { drawInWindow(state, kHub); }
 void BM_RabbitDrawWindow(benchmark::State& state) { drawInWindow(state, kRabbit); }
@@ -259,6 +264,7 @@ void BM_AnimalRaceDrawWindow(benchmark::State& state) { drawInWindow(state, kAni
 void BM_FootballDrawWindow(benchmark::State& state) { drawInWindow(state, kFootball); }
 void BM_EggShootingDrawWindow(benchmark::State& state) { drawInWindow(state, kEggShooting); }
 void BM_FishPickDrawWindow(benchmark::State& state) { drawInWindow(state, kFishPick); }
+void BM_DuckDrawWindow(benchmark::State& state) { drawInWindow(state, kDuck); }
 
 // [SECTION] Screenshots: the frame drawn off screen above, read back and written as PNG (the drawing
 // itself is not in the measured time, so the row compares with the drawing rows).
@@ -313,6 +319,7 @@ void BM_AnimalRaceCreationWarmCache(benchmark::State& state) { creations(state, 
 void BM_FootballCreationWarmCache(benchmark::State& state) { creations(state, kFootball); }
 void BM_EggShootingCreationWarmCache(benchmark::State& state) { creations(state, kEggShooting); }
 void BM_FishPickCreationWarmCache(benchmark::State& state) { creations(state, kFishPick); }
+void BM_DuckCreationWarmCache(benchmark::State& state) { creations(state, kDuck); }
 
 // [SECTION] Scene changes: station call-back to the game's first frame.
 
@@ -410,6 +417,7 @@ BENCHMARK(BM_HubUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RabbitUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BasketballUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EggShootingUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DuckUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BasketballPhysicsStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FootballUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FishPickUpdate)->Unit(benchmark::kMicrosecond);
@@ -423,6 +431,7 @@ BENCHMARK(BM_AnimalRaceDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootballDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EggShootingDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FishPickDrawOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuckDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawWindow)->Unit(benchmark::kMillisecond);
@@ -438,6 +447,7 @@ BENCHMARK(BM_EggShootingDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FishPickScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FishPickDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuckDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);
@@ -446,6 +456,7 @@ BENCHMARK(BM_AnimalRaceCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootballCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EggShootingCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FishPickCreationWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuckCreationWarmCache)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     registerSceneChanges();
