@@ -50,8 +50,8 @@ struct DuckRun {
         fs::remove_all(run.work);
         fs::create_directories(run.work);
         const std::string script = run.path("duck-round.txt");
-        std::ofstream(script) << HubRoute::toStation(GameId::DuckShooting, run.work.string()) <<
-                                 "wait 0.5\n"
+        std::ofstream(script) << HubRoute::toStation(GameId::DuckShooting, run.work.string())
+                              << "wait 0.5\n"
                                  "expect scene DuckShooting\n"
                                  "tap 300 330\n"
                                  "wait 0.5\n"
@@ -59,34 +59,43 @@ struct DuckRun {
                                  "wait 60\n"
                                  "expect scene DuckShooting\n"
                                  "wait 1.5\n"
-                                 "dump " << run.path("board.json") << "\n"
-                                 "screenshot " << run.path("board.png") << "\n"
-                                 "tap " << kBoardReplay << "\n"
+                                 "dump "
+                              << run.path("board.json")
+                              << "\n"
+                                 "screenshot "
+                              << run.path("board.png")
+                              << "\n"
+                                 "tap "
+                              << kBoardReplay
+                              << "\n"
                                  "frames 2\n"
                                  "expect scene DuckShooting\n"
                                  "wait 1\n"
                                  "back\n"
                                  "frames 2\n"
                                  "expect scene HelloWorld\n";
-        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
-                                       "--seed", "11", "--lang", "en", "--script", script, "--events",
-                                       run.path("events.jsonl")},
-                                      run.work.string());
+        run.program = ProgramRun::run(
+            {"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"), "--seed", "11",
+             "--lang", "en", "--script", script, "--events", run.path("events.jsonl")},
+            run.work.string());
         std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
+        for (std::string line; std::getline(log, line);)
+            run.events.push_back(json::parse(line, nullptr, false));
         return run;
     }
 
     std::vector<std::string> sceneClasses() const {
         std::vector<std::string> classes;
         for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene") classes.push_back(event.value("class", ""));
+            if (event.is_object() && event.value("type", "") == "scene")
+                classes.push_back(event.value("class", ""));
         return classes;
     }
 
     std::optional<double> sceneStart(const std::string& layerClass) const {
         for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene" && event.value("class", "") == layerClass)
+            if (event.is_object() && event.value("type", "") == "scene" &&
+                event.value("class", "") == layerClass)
                 return event["t"].get<double>();
         return std::nullopt;
     }
@@ -118,7 +127,8 @@ protected:
     static const DuckRun& run() { return DuckRun::shared(); }
 };
 
-void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
+void collect(const json& node, const std::function<bool(const json&)>& test,
+             std::vector<const json*>& found) {
     if (test(node)) found.push_back(&node);
     if (node.contains("children"))
         for (const json& child : node["children"]) collect(child, test, found);
@@ -126,7 +136,8 @@ void collect(const json& node, const std::function<bool(const json&)>& test, std
 
 std::vector<const json*> nodesWith(const json& scene, const std::string& key, const std::string& value) {
     std::vector<const json*> found;
-    collect(scene, [&](const json& node) { return node.value(key, "") == value; }, found);
+    collect(
+        scene, [&](const json& node) { return node.value(key, "") == value; }, found);
     return found;
 }
 

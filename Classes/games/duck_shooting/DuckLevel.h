@@ -7,7 +7,17 @@
 extern int DUCK_LEVEL_NO;
 
 // The repeating timers whose intervals a level sets, in the order of the level table.
-enum class DuckTimer { Boat, SwimYellow, SwimColor, SwimWhite, SwimBlack, WalkYellow, WalkBlack, WalkWhite, WalkColor };
+enum class DuckTimer {
+    Boat,
+    SwimYellow,
+    SwimColor,
+    SwimWhite,
+    SwimBlack,
+    WalkYellow,
+    WalkBlack,
+    WalkWhite,
+    WalkColor
+};
 inline constexpr int kDuckTimerCount = 9;
 
 // A sign a level makes visible: on swimming yellow (or black) duck `index`.

@@ -47,6 +47,17 @@ constexpr std::array<PoolLook, DuckShooting::kPoolCount> kPools = {{
     {"black_duck_w.png", 0.5f, 2, "black_duck_open_eye.png", "black_duck_close_eye.png", true, 1},
 }};
 
+// Each part is drawn over the whole cat, so all stand at its centre.
+constexpr DuckShooting::CatParts kKittenParts = {
+    "babycat_body.png",        "babycat_ear.png",           "babycat_face.png",
+    "babycat_eyeani_1.png",    "babycat_happy.png",         "babycat_eye_ball_L.png",
+    "babycat_eye_ball_R.png",  "babycat_eye_outpart_L.png", "babycat_eye_outpart_R.png",
+    "babycat_whitepart_L.png", "babycat_whitepart_R.png",   "babycat_tel.png"};
+constexpr DuckShooting::CatParts kMotherCatParts = {
+    "cat_body.png",          "cat_ear.png",         "cat_face.png",        "cat_eyeani_1.png",
+    "cat_happy.png",         "cat_eye_ball_L.png",  "cat_eye_ball_R.png",  "cat_eye_outpart_L.png",
+    "cat_eye_outpart_R.png", "cat_whitepart_L.png", "cat_whitepart_R.png", "cat_tel.png"};
+
 float randomUnit() { return static_cast<float>(platform::Random::unit()); }
 
 TiqArray* fileNames(std::initializer_list<const char*> files) {
@@ -149,23 +160,22 @@ void DuckShooting::addBoat() {
     boatBody_->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     boatBody_->setPosition(boat_->contentSize().width / 2, boat_->contentSize().height / 2);
     boat_->addChild(boatBody_);
-    for (const auto& [file, z] : {std::pair{"Boat_dawn.png", 0}, std::pair{"Boat_up.png", 2}, std::pair{"Boat_boart.png", 0}}) {
+    for (const auto& [file, z] :
+         {std::pair{"Boat_dawn.png", 0}, std::pair{"Boat_up.png", 2}, std::pair{"Boat_boart.png", 0}}) {
         TiqImage* part = addLayoutPicture(file, 0, 0, z, boatBody_);
         if (part) part->applyAnchorPoint(0, 0);
     }
-    addCat("babycat_", 81, 110, {60, 41.504749f}, 1);
-    addCat("cat_", 99, 133, {140.727036f, 38.505383f}, 0);
+    addCat(kKittenParts, 81, 110, {60, 41.504749f}, 1);
+    addCat(kMotherCatParts, 99, 133, {140.727036f, 38.505383f}, 0);
 }
 
-platform::Node* DuckShooting::addCat(const char* prefix, float width, float height, platform::Vec2 at, int z) {
+platform::Node* DuckShooting::addCat(const CatParts& parts, float width, float height, platform::Vec2 at,
+                                     int z) {
     platform::LayerColor* cat =
         platform::LayerColor::create(platform::Color4B{0, 0, 0, 0}, width * refU(), height * refV());
     cat->setPosition(refPoint(at.x, at.y));
     boatBody_->addChild(cat, z);
-    for (const char* part : {"body.png", "ear.png", "face.png", "eyeani_1.png", "happy.png", "eye_ball_L.png",
-                             "eye_ball_R.png", "eye_outpart_L.png", "eye_outpart_R.png", "whitepart_L.png",
-                             "whitepart_R.png", "tel.png"})
-        addLayoutPicture(std::string(prefix) + part, width / 2, height / 2, 0, cat);
+    for (const char* part : parts) addLayoutPicture(part, width / 2, height / 2, 0, cat);
     return cat;
 }
 
@@ -196,7 +206,8 @@ void DuckShooting::addEyes(TiqImage* duck, const char* open, const char* closed)
     if (!eyes) return;
     duck->reorderChild(eyes, 3);
     const float delay = 0.2f + 0.4f * randomUnit();
-    if (platform::ActionInterval* blink = TiqFrameAnimation::applyFrame(delay, fileNames({open, open, open, closed, open})))
+    if (platform::ActionInterval* blink =
+            TiqFrameAnimation::applyFrame(delay, fileNames({open, open, open, closed, open})))
         eyes->applyAction(TiqRepeatForever::applyRepeatForever(blink));
 }
 
@@ -204,17 +215,19 @@ void DuckShooting::addLegsAndShadow(TiqImage* duck) {
     const platform::Size size = duck->contentSize();
     if (TiqImage* legs = TiqImage::imageAdd(duck, "Duck_leg_1.png", size.width / 2, 12)) {
         duck->reorderChild(legs, 3);
-        if (platform::ActionInterval* walk =
-                TiqFrameAnimation::applyFrame(0.1f, fileNames({"Duck_leg_1.png", "Duck_leg_2.png", "Duck_leg_3.png"})))
+        if (platform::ActionInterval* walk = TiqFrameAnimation::applyFrame(
+                0.1f, fileNames({"Duck_leg_1.png", "Duck_leg_2.png", "Duck_leg_3.png"})))
             legs->applyAction(TiqRepeatForever::applyRepeatForever(walk));
     }
-    if (TiqImage* shadow = TiqImage::imageAdd(duck, "duck_sedow.png", size.width / 2, 10)) duck->reorderChild(shadow, 2);
+    if (TiqImage* shadow = TiqImage::imageAdd(duck, "duck_sedow.png", size.width / 2, 10))
+        duck->reorderChild(shadow, 2);
 }
 
 // The feather sits on the duck's back, at the end it swims away from.
 void DuckShooting::addTail(TiqImage* duck) {
     const platform::Size size = duck->contentSize();
-    if (TiqImage* tail = TiqImage::imageAdd(duck, "clors_duck_w_tel.png", size.width * 0.85f, size.height / 1.4f))
+    if (TiqImage* tail =
+            TiqImage::imageAdd(duck, "clors_duck_w_tel.png", size.width * 0.85f, size.height / 1.4f))
         duck->reorderChild(tail, 3);
 }
 
@@ -234,8 +247,8 @@ void DuckShooting::addHud() {
     addLayoutPicture("time1.png", 900, 550, 3);
     addLayoutPicture("time2.png", 900, 550, 3);
     const platform::Vec2 scale(refU(), refV());
-    levelLabel_ = HudLabel(this, numbered(DuckCaptions::levelFormat(language_), DUCK_LEVEL_NO), kFont, kHudFontSize,
-                           {128, 133}, {130, 135}, 4, scale);
+    levelLabel_ = HudLabel(this, numbered(DuckCaptions::levelFormat(language_), DUCK_LEVEL_NO), kFont,
+                           kHudFontSize, {128, 133}, {130, 135}, 4, scale);
     scoreLabel_ = HudLabel(this, "00", kFont, kHudFontSize, {918, 130}, {920, 132}, 4, scale);
     timeLabel_ = HudLabel(this, "60", kFont, kHudFontSize, {900, 550}, {902, 550}, 4, scale);
     levelUpLabels_ = LevelLabelPair(this, DuckCaptions::levelUp(language_), kFont, 150, 55, refS());

@@ -35,8 +35,19 @@ public:
     static constexpr float kShotCoolDown = 0.3f;  // the cannon's recoil
 
     // The pools, in the order of the duck table.
-    enum Pool { SwimYellow, SwimBlack, SwimWhite, SwimColor, WalkYellow, WalkColor, WalkWhite, WalkBlack, kPoolCount };
+    enum Pool {
+        SwimYellow,
+        SwimBlack,
+        SwimWhite,
+        SwimColor,
+        WalkYellow,
+        WalkColor,
+        WalkWhite,
+        WalkBlack,
+        kPoolCount
+    };
     enum class Sign { None, Bomb, Clock };
+    using CatParts = std::array<const char*, 12>;
 
     static platform::Scene* scene() { return sceneOf<DuckShooting>(); }
     bool init() override;
@@ -106,13 +117,12 @@ public:
     int language() const { return language_; }
 
 private:
-
     // Creation
     void addSkyAndRiver();
     void addClouds();
     void addCannonAndMarker();
     void addBoat();
-    platform::Node* addCat(const char* prefix, float width, float height, platform::Vec2 at, int z);
+    platform::Node* addCat(const CatParts& parts, float width, float height, platform::Vec2 at, int z);
     void addPools();
     TiqImage* addDuck(Pool pool, int index);
     void addEyes(TiqImage* duck, const char* open, const char* closed);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "games/duck_shooting/DuckShooting.h"
 #include "games/duck_shooting/DuckCaptions.h"
+#include "games/duck_shooting/DuckShooting.h"
 #include "menus/BestScore.h"
 #include "platform/actions/BezierTo.h"
 #include "platform/base/Random.h"
@@ -126,8 +126,9 @@ void DuckShooting::xtTouchesBegan(const std::vector<platform::Touch*>& touches) 
 }
 
 void DuckShooting::fireCannon(platform::Vec2 at, float angle) {
-    cannon_->applyAction(TiqSequence::applySequence(TiqScaleTo::applyScale(0.15f, 1.1f * refU(), 0.85f * refV()),
-                                                    TiqScaleTo::applyScale(0.15f, refU(), refV()), nullptr));
+    cannon_->applyAction(
+        TiqSequence::applySequence(TiqScaleTo::applyScale(0.15f, 1.1f * refU(), 0.85f * refV()),
+                                   TiqScaleTo::applyScale(0.15f, refU(), refV()), nullptr));
     if (muzzleFlash_) {
         const platform::Vec2 from = cannon_->position();
         const float reach = cannon_->boundingBox().size.height - 15 * refV();
@@ -171,7 +172,9 @@ void DuckShooting::xtDoubleTapGesture(platform::Vec2) {
 }
 
 bool DuckShooting::hitByDoubleTap(const platform::Rect& area) {
-    const auto meets = [&area](const TiqImage* duck) { return duck && duck->boundingBox().intersectsRect(area); };
+    const auto meets = [&area](const TiqImage* duck) {
+        return duck && duck->boundingBox().intersectsRect(area);
+    };
     for (int i = 0; i < kPoolSize; ++i)
         for (Pool pool : {SwimWhite, SwimBlack})
             if (meets(duck(pool, i))) {
@@ -208,7 +211,8 @@ void DuckShooting::BombBlastAction(platform::Vec2 point, float scaleX, float sca
     blast_->applyScaleX(scaleX);
     blast_->applyScaleY(scaleY);
     blast_->setPosition(point);
-    if (platform::ActionInterval* animation = TiqFrameAnimation::applyFrame(0.05f, numberedFrames("Blast_%d_Anim.png", 13)))
+    if (platform::ActionInterval* animation =
+            TiqFrameAnimation::applyFrame(0.05f, numberedFrames("Blast_%d_Anim.png", 13)))
         blast_->applyAction(animation);
 }
 
@@ -228,7 +232,8 @@ void DuckShooting::PlayDepriciationSound() {
 int DuckShooting::idleDuck(Pool pool) const {
     const int count = poolSize(pool);
     bool anyIdle = false;
-    for (int i = 0; i < count; ++i) anyIdle = anyIdle || (duck(pool, i) && duck(pool, i)->numberOfRunningActions() == 0);
+    for (int i = 0; i < count; ++i)
+        anyIdle = anyIdle || (duck(pool, i) && duck(pool, i)->numberOfRunningActions() == 0);
     if (!anyIdle) return -1;
     for (;;) {
         const int i = static_cast<int>(platform::Random::next() % static_cast<unsigned>(count));
@@ -281,7 +286,9 @@ void DuckShooting::walk(Pool pool, int index, float seconds) {
     walker->applyAction(platform::BezierTo::create(seconds, curve));
 }
 
-void DuckShooting::GenerateWalkingDuck_Yellow(float) { walk(WalkYellow, idleDuck(WalkYellow), walkingSeconds_); }
+void DuckShooting::GenerateWalkingDuck_Yellow(float) {
+    walk(WalkYellow, idleDuck(WalkYellow), walkingSeconds_);
+}
 void DuckShooting::GenerateWalkingDuck_White(float) { walk(WalkWhite, 0, walkingSeconds_); }
 void DuckShooting::GenerateWalkingDuck_Black(float) { walk(WalkBlack, 0, walkingSeconds_ + 1); }
 void DuckShooting::GenerateWalkingDuck_Color(float) { walk(WalkColor, 0, walkingSeconds_ - 1); }
@@ -299,7 +306,8 @@ void DuckShooting::MoveBoat(float) {
     boatBody_->setPosition(boat_->contentSize().width / 2, boat_->contentSize().height / 2);
     boatBody_->runAction(TiqRepeat::applyRepeat(
         TiqSequence::applySequence(TiqRotateBy::applyRotate(0.5f, -4), TiqMoveBy::applyMove(0.2f, 0, 5),
-                                   TiqRotateBy::applyRotate(0.5f, 4), TiqMoveBy::applyMove(0.2f, 0, -5), nullptr),
+                                   TiqRotateBy::applyRotate(0.5f, 4), TiqMoveBy::applyMove(0.2f, 0, -5),
+                                   nullptr),
         5));
 }
 
@@ -328,7 +336,8 @@ void DuckShooting::endPlay() {
 void DuckShooting::wrapClouds() {
     const float right = platform::Director::shared().winSize().width;
     for (TiqImage* cloud : clouds_)
-        if (cloud && cloud->boundingBox().maxX() < 0) cloud->applyPositionX(right + (300 + 400 * randomUnit()) * refU());
+        if (cloud && cloud->boundingBox().maxX() < 0)
+            cloud->applyPositionX(right + (300 + 400 * randomUnit()) * refU());
 }
 
 void DuckShooting::wrapRiverStrips() {
@@ -375,7 +384,8 @@ void DuckShooting::setUpLevel(int level) {
 // Both copies fly to the black level label.
 void DuckShooting::LevelUpAnimation() {
     ++levelUps_;
-    levelUpLabels_.announce(DuckCaptions::levelUp(language_), LevelLabelPair::flyTo(kLevelLabelShadow, kLevelLabelShadow));
+    levelUpLabels_.announce(DuckCaptions::levelUp(language_),
+                            LevelLabelPair::flyTo(kLevelLabelShadow, kLevelLabelShadow));
 }
 
 void DuckShooting::StartTimer(float) {

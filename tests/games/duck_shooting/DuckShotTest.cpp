@@ -18,7 +18,11 @@ namespace {
 
 constexpr const char* kTapOnDuck = "Duckgame_tap_on_duck.ogg";
 constexpr const char* kCannon = "Duckgame_canon_burst.ogg";
-const char* const kPraise[] = {"ahaa.ogg", "good hit.ogg", "yes.ogg", "yes good hit.ogg", "you did a great job.ogg",
+const char* const kPraise[] = {"ahaa.ogg",
+                               "good hit.ogg",
+                               "yes.ogg",
+                               "yes good hit.ogg",
+                               "you did a great job.ogg",
                                "good number of hits.ogg"};
 const char* const kEncouragement[] = {"ops.ogg", "oh there was bad aim.ogg", "oh there was bad.ogg"};
 
@@ -48,10 +52,10 @@ const HitCase kHits[] = {
     {"walking colour", Pool::WalkColor, 0, false, false, 5, 0, 200, kTapOnDuck, nullptr, true, 1},
     {"swimming white", Pool::SwimWhite, 1, false, true, 2, 0, 250, kTapOnDuck, nullptr, true, 1},
     {"swimming black", Pool::SwimBlack, 2, false, true, 2, 0, 300, kTapOnDuck, nullptr, true, 1},
-    {"swimming black clock", Pool::SwimBlack, 3, true, true, 2, 5, 300, "Duckgame_tap_on_clock_duck.ogg", nullptr,
-     false, 0},
-    {"swimming black bomb", Pool::SwimBlack, 4, true, true, 2, -5, 300, "Duckgame_tap_on_bomb_duck.ogg", nullptr,
-     false, 2},
+    {"swimming black clock", Pool::SwimBlack, 3, true, true, 2, 5, 300, "Duckgame_tap_on_clock_duck.ogg",
+     nullptr, false, 0},
+    {"swimming black bomb", Pool::SwimBlack, 4, true, true, 2, -5, 300, "Duckgame_tap_on_bomb_duck.ogg",
+     nullptr, false, 2},
     {"walking white", Pool::WalkWhite, 0, false, true, 2, 0, 200, kTapOnDuck, nullptr, true, 1},
     {"walking black", Pool::WalkBlack, 0, false, true, 2, 0, 200, kTapOnDuck, nullptr, true, 1},
 };
