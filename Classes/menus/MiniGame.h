@@ -60,6 +60,12 @@ public:
     // each flying for ever from (-500, 619 + r1) to (2000, 619 + r3) in 30 + r2 seconds, with r1, r3 in
     // [0, 113) and r2 in [0, 30] drawn once per cloud.
     std::array<TiqImage*, 5> addClouds(const char* pattern, int z);
+    // The drifting kind (duck and rabbit): five sprites from the pattern, scaled to the reference
+    // layout, at (1000 + 1000 r1, 640 + 128 r2) and each moving left for ever by 10 + 30 r3 in
+    // 0.2 + 0.3 r4 seconds, the four values in [0, 1) drawn once per cloud in that order.
+    std::array<TiqImage*, 5> addDriftingClouds(const char* pattern, int z);
+    // Brings a drifting cloud that left the window on the left back at W + (300 + 400 r) u on the right.
+    void wrapDriftingClouds(const std::array<TiqImage*, 5>& clouds) const;
 
     // [SECTION] Voices
     // One voice of the list picked by a random value modulo its length; its effect id.

@@ -13,6 +13,7 @@
 #include "menus/MenusTestSupport.h"
 #include "menus/MiniGame.h"
 #include "menus/SettingButtons.h"
+#include "platform/director/Director.h"
 #include "platform/scene/Label.h"
 #include "toolkit/TiqButton.h"
 #include "toolkit/TiqImage.h"
@@ -93,6 +94,36 @@ TEST(MiniGame, TheOverlayIsFoundByItsTagAndHiddenWhenPlayEnds) {
     EXPECT_EQ(overlay->tag(), 9999);
     game->fun_Hide_Settings();
     EXPECT_FALSE(overlay->isVisible());
+}
+
+// The drifting kind starts right of the window, edges left for ever and comes back on the right
+// once it has left on the left; nothing else moves it.
+TEST(MiniGame, DriftingCloudsEdgeLeftAndComeBackOnTheRight) {
+    AppStage stage;
+    TestGame* game = showGame(*stage);
+    ASSERT_NE(game, nullptr);
+    const std::array<TiqImage*, 5> clouds = game->addDriftingClouds("clouds%d.png", 0);
+    const float width = platform::Director::shared().winSize().width;
+    for (TiqImage* cloud : clouds) {
+        ASSERT_NE(cloud, nullptr);
+        EXPECT_GE(cloud->positionX(), 1000 * kU);
+        EXPECT_LE(cloud->positionX(), 2000 * kU);
+        EXPECT_GE(cloud->positionY(), 640 * kV);
+        EXPECT_LE(cloud->positionY(), 768 * kV);
+        EXPECT_FLOAT_EQ(cloud->scaleX(), kU);
+    }
+    const float before = clouds[0]->positionX();
+    stage->advance(1.0f);
+    EXPECT_LT(clouds[0]->positionX(), before);
+    game->wrapDriftingClouds(clouds);
+    EXPECT_LT(clouds[0]->positionX(), before) << "a cloud still in or right of the window stays";
+
+    clouds[1]->setPositionX(-clouds[1]->boundingBox().size.width / 2 - 1);
+    clouds[2]->setPositionX(0);
+    game->wrapDriftingClouds(clouds);
+    EXPECT_GE(clouds[1]->positionX(), width + 300 * kU);
+    EXPECT_LE(clouds[1]->positionX(), width + 700 * kU);
+    EXPECT_EQ(clouds[2]->positionX(), 0) << "half in the window is not gone";
 }
 
 TEST(MiniGame, CloudsFlyTheSamePathForEver) {

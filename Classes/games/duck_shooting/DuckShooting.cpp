@@ -114,22 +114,9 @@ void DuckShooting::addSkyAndRiver() {
         strip->applyAction(TiqRepeatForever::applyRepeatForever(TiqMoveBy::applyMove(0.3f, -50, 0)));
         riverStrips_[i] = strip;
     }
-    addClouds();
+    // The clouds drift by small steps from where they start, instead of flying the frame's path.
+    clouds_ = addDriftingClouds("clouds%d.png", 0);
     addLayoutPicture("DuckshutingBackground.png", 512, 384, 0);
-}
-
-// The clouds drift by small steps from where they start and come back on the right (update).
-void DuckShooting::addClouds() {
-    for (int i = 1; i <= 5; ++i) {
-        const float x = 1000 + 1000 * randomUnit();
-        const float y = 640 + 128 * randomUnit();
-        TiqImage* cloud = addLayoutPicture(numbered("clouds%d.png", i), x, y, 0);
-        if (!cloud) continue;
-        const float distance = 10 + 30 * randomUnit();
-        const float seconds = 0.2f + 0.3f * randomUnit();
-        cloud->applyAction(TiqRepeatForever::applyRepeatForever(TiqMoveBy::applyMove(seconds, -distance, 0)));
-        clouds_[static_cast<std::size_t>(i - 1)] = cloud;
-    }
 }
 
 void DuckShooting::addCannonAndMarker() {

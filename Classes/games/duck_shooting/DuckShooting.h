@@ -119,7 +119,6 @@ public:
 private:
     // Creation
     void addSkyAndRiver();
-    void addClouds();
     void addCannonAndMarker();
     void addBoat();
     platform::Node* addCat(const CatParts& parts, float width, float height, platform::Vec2 at, int z);
@@ -147,7 +146,6 @@ private:
 
     // Frame
     void endPlay();
-    void wrapClouds();
     void wrapRiverStrips();
     void raiseLevels();
     void setUpLevel(int level);

@@ -315,7 +315,7 @@ void DuckShooting::MoveBoat(float) {
 
 void DuckShooting::update(float) {
     if (!gameOver_ && timeLeft_ < 1) endPlay();
-    wrapClouds();
+    wrapDriftingClouds(clouds_);
     wrapRiverStrips();
     // Once play has ended no level may be set up: it would schedule the generators again behind the board.
     if (!gameOver_) raiseLevels();
@@ -331,13 +331,6 @@ void DuckShooting::endPlay() {
     const int best = BestScore::offerAndRead(BestScore::kDuckShooting, score_);
     board_.setScores(score_, best);
     Show_Score();
-}
-
-void DuckShooting::wrapClouds() {
-    const float right = platform::Director::shared().winSize().width;
-    for (TiqImage* cloud : clouds_)
-        if (cloud && cloud->boundingBox().maxX() < 0)
-            cloud->applyPositionX(right + (300 + 400 * randomUnit()) * refU());
 }
 
 void DuckShooting::wrapRiverStrips() {

@@ -118,7 +118,8 @@ void RabbitGame::playStartVoice() {
 
 void RabbitGame::Create_Sprite() {
     sky_ = addLayoutPicture("skyrabbit.png", 512, 568.582642f, 0);
-    addRabbitClouds();
+    // The clouds drift by small steps from where they start, instead of flying the frame's path.
+    clouds_ = addDriftingClouds("clouds%d.png", 0);
     backgroundUp_ = addLayoutPicture("Background_upp[.png", 512, 384, 1);
     backgroundDown_ = addLayoutPicture("rabit_Background_down.png", 512, 384, 0);
     addRabbit();
@@ -126,21 +127,6 @@ void RabbitGame::Create_Sprite() {
     addAimAreaAndRabbitBox();
     addPanelsAndLabels();
     addWind();
-}
-
-// The rabbit's clouds drift by small steps from where they start and come back on the right
-// (update), instead of flying the frame's fixed path.
-void RabbitGame::addRabbitClouds() {
-    for (int i = 1; i <= 5; ++i) {
-        const float x = 1000 + 1000 * randomUnit();
-        const float y = 640 + 128 * randomUnit();
-        TiqImage* cloud = addLayoutPicture(numbered("clouds%d.png", i), x, y, 0);
-        if (!cloud) continue;
-        const float distance = 10 + 30 * randomUnit();
-        const float seconds = 0.2f + 0.3f * randomUnit();
-        cloud->applyAction(TiqRepeatForever::applyRepeatForever(TiqMoveBy::applyMove(seconds, -distance, 0)));
-        clouds_[static_cast<std::size_t>(i - 1)] = cloud;
-    }
 }
 
 TiqImage* RabbitGame::addRabbitPart(const char* file, float x, float y, int z) {
@@ -323,9 +309,7 @@ void RabbitGame::HideRabbit() {
 }
 
 void RabbitGame::update(float) {
-    const float right = platform::Director::shared().winSize().width;
-    for (TiqImage* cloud : clouds_)
-        if (cloud && cloud->boundingBox().maxX() < 0) cloud->applyPositionX(right + (300 + 400 * randomUnit()) * refU());
+    wrapDriftingClouds(clouds_);
     if (rabbitBox_) rabbitBox_->setPosition(rabbitLayer_->position());
 }
 

@@ -122,7 +122,6 @@ public:
     platform::Label* boardTitle() const { return board_.title(); }
 
 private:
-    void addRabbitClouds();
     void addRabbit();
     TiqImage* addRabbitPart(const char* file, float x, float y, int z);
     void wiggleEar(TiqImage* ear, float turnSeconds);
