@@ -6,7 +6,6 @@ int game_load = 0;
 
 int LION_LEVEL_NO = 1;
 int MOUSE_LEVEL_NO = 1;
-int Teddy_Attack_Lvl_Count = 0;
 
 const char* Best_Score_football = "Best_Score_football";
 const char* Best_Score = "Best_Score";
@@ -22,7 +21,6 @@ void restoreInitialGlobals() {
     ScalePixels = 100.0f;
     game_load = 0;
     LION_LEVEL_NO = MOUSE_LEVEL_NO = 1;
-    Teddy_Attack_Lvl_Count = 0;
     Best_Score_football = "Best_Score_football";
     Best_Score = "Best_Score";
     Best_basket = "Best_basket";

@@ -19,7 +19,6 @@ extern int game_load;
 // back to 1, with the levels the wired games keep themselves (GameRegistry::resetLevels).
 extern int LION_LEVEL_NO;
 extern int MOUSE_LEVEL_NO;
-extern int Teddy_Attack_Lvl_Count;
 
 // Settings-store keys of the best scores of penguin football, frog fun and basketball.
 extern const char* Best_Score_football;
