@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/actions/Place.h"
 #include "platform/director/Director.h"
 #include "toolkit/TiqActions.h"
 #include "toolkit/TiqArray.h"
@@ -24,24 +25,28 @@ TiqArray* frameNames(const char* prefix, int last, const char* suffix, int round
     return names;
 }
 
+platform::Vec2 offScreen() {
+    const platform::Size window = platform::Director::shared().winSize();
+    return {Teddy_AttackChimney::kOffScreen * window.width / 1024, Teddy_AttackChimney::kOffScreen * window.height / 768};
+}
+
 TiqImage* addEffect(platform::Node* layer, const char* file, int z, float scale) {
     TiqImage* sprite = TiqImage::imageAdd(file);
     if (!sprite) return nullptr;
-    const platform::Size window = platform::Director::shared().winSize();
-    sprite->applyPosition(Teddy_AttackChimney::kOffScreen * window.width / 1024,
-                          Teddy_AttackChimney::kOffScreen * window.height / 768);
+    sprite->setPosition(offScreen());
     sprite->applyScale(scale);
     layer->addChild(sprite, z);
     return sprite;
 }
 
-// Stops what the sprite was playing and starts the frames at the point.
+// Stops what the sprite was playing and starts the frames at the point; the last frame does not stay
+// behind on the chimney once they are over.
 void playFrames(TiqImage* sprite, platform::Vec2 at, float frameSeconds, TiqArray* names) {
     if (!sprite) return;
     sprite->stopAllActions();
     sprite->applyPosition(at.x, at.y);
     if (platform::ActionInterval* frames = TiqFrameAnimation::applyFrame(frameSeconds, names))
-        sprite->applyAction(frames);
+        sprite->applyAction(TiqSequence::applySequence(frames, platform::Place::create(offScreen()), nullptr));
 }
 
 }  // namespace

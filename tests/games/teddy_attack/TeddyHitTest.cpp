@@ -62,10 +62,15 @@ TEST_P(Kinds, ATapDoesWhatTheObjectSays) {
         EXPECT_EQ(chimney.clockPop()->position(), at);
         EXPECT_GT(chimney.clockPop()->numberOfRunningActions(), 0u);
     }
-    const bool points = c.type <= 2, bomb = c.type == 4;
-    EXPECT_EQ(chimney.tapBurst()->position() == at, points);
+    const bool scores = c.type <= 2, bomb = c.type == 4;
+    EXPECT_EQ(chimney.tapBurst()->position() == at, scores);
     EXPECT_EQ(chimney.bombBlast()->position() == at, bomb);
     EXPECT_EQ(effectCount("don't shoot on the bomb.ogg"), bomb ? 1u : 0u);
+    // Once played, the bursts leave the chimney.
+    stage().advance(1.4f);
+    const platform::Vec2 away = points({Teddy_AttackChimney::kOffScreen, Teddy_AttackChimney::kOffScreen});
+    EXPECT_EQ(chimney.tapBurst()->position(), away);
+    EXPECT_EQ(chimney.bombBlast()->position(), away);
 }
 
 INSTANTIATE_TEST_SUITE_P(
