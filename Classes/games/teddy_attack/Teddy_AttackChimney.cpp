@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/MiniGame.h"
 #include "platform/actions/Place.h"
 #include "platform/director/Director.h"
 #include "toolkit/TiqActions.h"
@@ -16,12 +17,12 @@ namespace {
 constexpr int kEffectZ = 25;
 constexpr int kClockPopZ = 30;
 
-// "<prefix><first..last><suffix>", `rounds` times over.
-TiqArray* frameNames(const char* prefix, int last, const char* suffix, int rounds = 1) {
+// The pattern's "%d" from 1 to `last`, `rounds` times over.
+TiqArray* frameNames(const char* pattern, int last, int rounds = 1) {
     TiqArray* names = TiqArray::create();
     for (int round = 0; round < rounds; ++round)
         for (int frame = 1; frame <= last; ++frame)
-            names->setObject(TiqString::string(prefix + std::to_string(frame) + suffix));
+            names->setObject(TiqString::string(MiniGameLayer::numbered(pattern, frame)));
     return names;
 }
 
@@ -69,16 +70,16 @@ void Teddy_AttackChimney::dropBubble() {
 }
 
 void Teddy_AttackChimney::playTapBurst(platform::Vec2 at) {
-    playFrames(tapBurst_, at, 0.05f, frameNames("Tap_Blast_", 7, "_Anim.png", 2));
+    playFrames(tapBurst_, at, 0.05f, frameNames("Tap_Blast_%d_Anim.png", 7, 2));
 }
 
 void Teddy_AttackChimney::playBombBlast(platform::Vec2 at) {
-    playFrames(bombBlast_, at, 0.1f, frameNames("Blast_", 13, "_Anim.png"));
+    playFrames(bombBlast_, at, 0.1f, frameNames("Blast_%d_Anim.png", 13));
 }
 
 void Teddy_AttackChimney::playBubbleBurst(platform::Vec2 at) {
     if (bubbleBurst_) bubbleBurst_->applyColor(255, 255, 255);
-    playFrames(bubbleBurst_, at, 0.1f, frameNames("Bubble_Cover", 9, "_Blast.png"));
+    playFrames(bubbleBurst_, at, 0.1f, frameNames("Bubble_Cover%d_Blast.png", 9));
 }
 
 void Teddy_AttackChimney::showClockPicture(const char* picture) {
