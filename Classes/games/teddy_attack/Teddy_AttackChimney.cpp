@@ -22,7 +22,7 @@ TiqArray* frameNames(const char* pattern, int last, int rounds = 1) {
     TiqArray* names = TiqArray::create();
     for (int round = 0; round < rounds; ++round)
         for (int frame = 1; frame <= last; ++frame)
-            names->setObject(TiqString::string(MiniGameLayer::numbered(pattern, frame)));
+            names->setObject(TiqString::stringWithFormat("%s", MiniGameLayer::numbered(pattern, frame).c_str()));
     return names;
 }
 
