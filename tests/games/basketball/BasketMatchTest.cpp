@@ -181,14 +181,15 @@ TEST_F(BasketMatch, TheBoardButtonsTheShortcutsAndBackLeadOut) {
     }
 }
 
-TEST_F(BasketMatch, TheMenuShortcutLeadsToTheHubAndNextGoesNowhereUntilTeddyAttackExists) {
+TEST_F(BasketMatch, TheMenuShortcutLeadsToTheHubAndNextToTheTeddyAttack) {
     start();
     tap(kNextShortcut);
-    stage().advance(2);
-    EXPECT_EQ(lastSceneClass(), "Basketball1");
+    stage().advance(2.1f);
+    EXPECT_EQ(lastSceneClass(), "Teddy_Attack");
     EXPECT_EQ(effectCount("Main_other button.mp3"), 1u);
+    start();
     tap(kMenuShortcut);
-    stage().advance(2);
+    stage().advance(2.1f);
     EXPECT_EQ(lastSceneClass(), "HelloWorld");
 }
 
