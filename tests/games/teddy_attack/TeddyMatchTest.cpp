@@ -258,13 +258,18 @@ TEST_F(Match, FoldedBoardButtonsTakeNoTap) {
     EXPECT_EQ(stage().runningLayer<Teddy_Attack>(), game());
 }
 
-TEST_F(Match, TheMenuShortcutLeadsToTheHubTheNextOneToDuckShooting) {
+TEST_F(Match, TheNextShortcutLeadsToDuckShooting) {
     start();
     tap(kNextShortcut);
-    stage().advance(2.5f);
-    EXPECT_EQ(lastSceneClass(), "Teddy_Attack") << "duck shooting is not built: the next shortcut goes nowhere";
     EXPECT_EQ(effectCount("Main_other button.mp3"), 1u);
+    stage().advance(2.5f);
+    EXPECT_EQ(lastSceneClass(), "DuckShooting");
+}
+
+TEST_F(Match, TheMenuShortcutLeadsToTheHub) {
+    start();
     tap(kMenuShortcut);
+    EXPECT_EQ(effectCount("Main_other button.mp3"), 1u);
     stage().advance(2.5f);
     EXPECT_EQ(lastSceneClass(), "HelloWorld");
 }
