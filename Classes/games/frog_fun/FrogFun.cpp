@@ -1,5 +1,7 @@
 #include "games/frog_fun/FrogFun.h"
 
+#include "games/frog_fun/FrogCaptions.h"
+
 #include <string>
 
 #include "menus/BestScore.h"
@@ -60,49 +62,6 @@ TiqArray* fileNames(std::initializer_list<const char*> files) {
     return names;
 }
 
-const char* coinCaption(int language) {
-    return CaptionLanguage::pick({.zh = "+1 \n 金币",
-                                  .fr = "+1 \n Pièce",
-                                  .es = "+1 \n Moneda",
-                                  .ru = "+1 \n Монета",
-                                  .ja = "+1 \n コイン",
-                                  .ar = "+1 \n عملة",
-                                  .en = "+1 \n Coin"},
-                                 language);
-}
-
-const char* bonusCaption(int language) {
-    return CaptionLanguage::pick({.zh = "+3 \n 秒",
-                                  .fr = "+3 \n Secondes",
-                                  .es = "+3 \n Segundos",
-                                  .ru = "+3 \n Секунды",
-                                  .ja = "+3 \n 秒",
-                                  .ar = "+3 \n ثوانٍ",
-                                  .en = "+3 \n Seconds"},
-                                 language);
-}
-
-CountUpScoreBoard::Look boardLook(int language) {
-    CountUpScoreBoard::Look look;
-    look.ownCaption = CaptionLanguage::pick({.zh = "你的 \n 分数",
-                                             .fr = "Ton \n Score",
-                                             .es = "Tu \n Puntos",
-                                             .ru = "Твой \n Счёт",
-                                             .ja = "きみの \n スコア",
-                                             .ar = "نتيجتك",
-                                             .en = "Your \n Score"},
-                                            language);
-    look.bestCaption = CaptionLanguage::pick({.zh = "最佳 \n 分数",
-                                              .fr = "Meilleur \n Score",
-                                              .es = "Mejor \n Puntos",
-                                              .ru = "Лучший \n Счёт",
-                                              .ja = "ベスト \n スコア",
-                                              .ar = "أفضل \n نتيجة",
-                                              .en = "Best \n Score"},
-                                             language);
-    return look;
-}
-
 }  // namespace
 
 const char* FrogFun::standPicture(int standsMade) {
@@ -137,8 +96,8 @@ bool FrogFun::init() {
     addChild(clockLabel_, 23);
     if (TiqImage* front = addPicture("timer_foreground.png", kClockAt.x, kClockAt.y, 22)) front->applyScale(refS());
     if (clockBack_) clockBack_->applyScale(refS());
-    addRiseLabels(coinLabels_, coinCaption(language_));
-    addRiseLabels(bonusLabels_, bonusCaption(language_));
+    addRiseLabels(coinLabels_, FrogCaptions::coin(language_));
+    addRiseLabels(bonusLabels_, FrogCaptions::bonus(language_));
     clockStars_ = addStars(kClockAt);
     coinStars_ = addStars(kBoardCoinAt);
     fun_Create_Lev_Comp();
@@ -225,7 +184,7 @@ void FrogFun::addFinishStars() {
 }
 
 void FrogFun::fun_Create_Lev_Comp() {
-    board_ = CountUpScoreBoard::build(*this, boardLook(language_), platform::menuSelector(&FrogFun::fun_btnHomeAction),
+    board_ = CountUpScoreBoard::build(*this, FrogCaptions::boardLook(language_), platform::menuSelector(&FrogFun::fun_btnHomeAction),
                                       platform::menuSelector(&FrogFun::fun_btnreplayAction));
     if (board_) board_->setBest(BestScore::read(BestScore::kFrogFun));
 }
