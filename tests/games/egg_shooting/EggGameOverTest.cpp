@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/frog_fun/FrogFun.h"
 #include "EggTestSupport.h"
 #include "menus/BestScore.h"
 #include "menus/SettingButtons.h"
@@ -211,13 +212,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, Captions,
                                          CaptionCase{"af", "Level 1", "Your \n Score", "High \n Score"}),
                          [](const testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.language); });
 
-TEST_F(EggGameOver, TheMenuShortcutLeadsToTheHubAndNextGoesNowhereYet) {
+TEST_F(EggGameOver, TheNextShortcutFadesToFrogFun) {
     start();
     tap(kNextShortcut);
-    stage().advance(2);
-    EXPECT_NE(game(), nullptr) << "frog fun is not built: the game goes on";
     EXPECT_EQ(effectCount("Main_other button.mp3"), 1u);
+    stage().advance(1.6f);
+    EXPECT_NE(stage().runningLayer<FrogFun>(), nullptr);
+}
+
+TEST_F(EggGameOver, TheMenuShortcutLeadsToTheHub) {
+    start();
     tap(kMenuShortcut);
+    EXPECT_EQ(effectCount("Main_other button.mp3"), 1u);
     stage().advance(2);
     EXPECT_EQ(lastSceneClass(), "HelloWorld");
 }
