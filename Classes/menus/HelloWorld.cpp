@@ -68,7 +68,7 @@ bool HelloWorld::init() {
     demoClass::TiqPromotion_ShowHomeScreenPopup(false);
     demoClass::ShowFullScreenAd();
     demoClass::TiqPromotion_ShowMoreButton();
-    LION_LEVEL_NO = MOUSE_LEVEL_NO = 1;
+    MOUSE_LEVEL_NO = 1;
     GameRegistry::resetLevels();
 
     platform::Size window = platform::Director::shared().winSize();

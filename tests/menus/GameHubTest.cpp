@@ -10,6 +10,7 @@
 #include "games/animal_race/AnimalRaceLevel.h"
 #include "games/fish_pick/FishPickLevel.h"
 #include "games/duck_shooting/DuckLevel.h"
+#include "games/lion/LionLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"
