@@ -56,6 +56,31 @@ protected:
         }
     }
 
+    // Ring i still, its creeper at x (reference units), its halves where the course puts them.
+    void placeRing(int i, float creeperX) {
+        game()->ring(i).stop();
+        game()->ring(i).place(creeperX * u(), (creeperX - 55) * u(), (creeperX - 65) * u());
+        stage().frame();
+    }
+    // Pot i still, its flame at x (reference units).
+    void placePot(int i, float x) {
+        for (TiqImage* part : {game()->pot(i).back(), game()->pot(i).front(), game()->pot(i).flame()}) {
+            part->stopAllActions();
+            part->applyPositionX(x * u());
+        }
+        stage().frame();
+    }
+
+    // Runs the lion to x and, still running, jumps there (the second finger taps the jump button);
+    // lets go 1.5 s later.
+    void runAndJumpAt(float x) {
+        press(kForward);
+        for (int f = 0; f < 2000 && lionX() < x && !game()->isBurnt(); ++f) stage().frame();
+        stage().tap(kJump.x, kJump.y, 1);
+        stage().advance(1.5f);
+        release(kForward);
+    }
+
     // Holds forward until the lion is at x (reference units) or the frames run out.
     void runTo(float x, int maxFrames = 20000) {
         press(kForward);
@@ -68,7 +93,8 @@ protected:
     void placeLion(float x) {
         game()->lion()->stopAllActions();
         game()->lion()->setPosition(x * u(), 280 * v());
-        stage().frame();
+        // The view catches up in the frame after the focus moved.
+        stage().frames(2);
     }
 };
 
