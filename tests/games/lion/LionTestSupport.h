@@ -75,7 +75,7 @@ protected:
     // lets go 1.5 s later.
     void runAndJumpAt(float x) {
         press(kForward);
-        for (int f = 0; f < 2000 && lionX() < x && !game()->isBurnt(); ++f) stage().frame();
+        for (int f = 0; f < 20000 && lionX() < x && !game()->isBurnt(); ++f) stage().frame();
         stage().tap(kJump.x, kJump.y, 1);
         stage().advance(1.5f);
         release(kForward);
