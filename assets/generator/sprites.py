@@ -388,7 +388,8 @@ def creature(row, w, h, ctx):
     head = cv.emoji(look.get("head", "🦁"), w * 0.46, h * 0.62)
     bob = -h * 0.03 * abs(math.sin(math.pi * (k - 1) / max(1, n)))
     cv.paste(image, head, w * 0.02, h * 0.04 + bob)
-    return image
+    # Drawn facing left; flip=yes turns it to face (and run) right.
+    return ImageOps.mirror(image) if look.get("flip") else image
 
 
 STYLES = {"sprite": sprite, "eyes": eyes, "eye": eye, "lids": lids, "mouth": mouth, "legs": legs,
