@@ -12,7 +12,7 @@ namespace {
 
 platform::ActionInterval* burning(std::initializer_list<const char*> files) {
     TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::string(file));
+    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
     return TiqRepeatForever::applyRepeatForever(TiqFrameAnimation::applyFrame(0.2f, names));
 }
 
