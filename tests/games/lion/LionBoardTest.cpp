@@ -159,10 +159,11 @@ TEST_F(LionBoard, BackKeyAndCornerShortcuts) {
     stage().frame();
     EXPECT_EQ(lastSceneClass(), "HelloWorld");
     start();
-    tap({60, 590});  // next: penguin football, not built yet
+    tap({60, 590});  // next: penguin football
     stage().advance(2);
-    EXPECT_EQ(lastSceneClass(), "HelloWorld_lion");
+    EXPECT_EQ(lastSceneClass(), "football");
     EXPECT_EQ(effectCount("Main_other button.mp3"), 1u);
+    start();
     tap({60, 660});
     stage().advance(2);
     EXPECT_EQ(lastSceneClass(), "HelloWorld");
