@@ -51,6 +51,17 @@ const char* PlainLevelBoard::caption(bool passed, int languageKey) {
                                  languageKey);
 }
 
+const char* PlainLevelBoard::levelFormat(int languageKey) {
+    return CaptionLanguage::pick({.zh = "級別: %d",
+                                  .fr = "Niveau: %d",
+                                  .es = "Nivel: %d",
+                                  .ru = "Уровень: %d",
+                                  .ja = "レベル: %d",
+                                  .ar = "مستوى: %d",
+                                  .en = "Level: %d"},
+                                 languageKey);
+}
+
 PlainLevelBoard PlainLevelBoard::build(platform::Node* layer, bool passed, int languageKey, const Style& style,
                                        float shiftX) {
     PlainLevelBoard made;

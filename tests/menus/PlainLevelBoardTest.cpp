@@ -145,6 +145,18 @@ TEST(PlainLevelBoard, TheCaptionFollowsTheLanguageKey) {
     }
 }
 
+TEST(PlainLevelBoard, TheLevelFormatFollowsTheLanguageKey) {
+    struct Case {
+        int key;
+        const char* format;
+    };
+    for (const Case& c : {Case{CaptionLanguage::kChinese, "級別: %d"}, Case{CaptionLanguage::kFrench, "Niveau: %d"},
+                          Case{CaptionLanguage::kSpanish, "Nivel: %d"}, Case{CaptionLanguage::kRussian, "Уровень: %d"},
+                          Case{CaptionLanguage::kJapanese, "レベル: %d"}, Case{CaptionLanguage::kArabic, "مستوى: %d"},
+                          Case{CaptionLanguage::kEnglish, "Level: %d"}, Case{2, "Level: %d"}})
+        EXPECT_STREQ(PlainLevelBoard::levelFormat(c.key), c.format) << c.key;
+}
+
 struct WayOut {
     const char* name;
     float x;

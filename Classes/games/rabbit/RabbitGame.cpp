@@ -56,17 +56,6 @@ constexpr float kParkedPoints = 10000;
 
 float randomUnit() { return static_cast<float>(platform::Random::unit()); }
 
-const char* levelFormat(int language) {
-    return CaptionLanguage::pick({.zh = "級別: %d",
-                                  .fr = "Niveau: %d",
-                                  .es = "Nivel: %d",
-                                  .ru = "Уровень: %d",
-                                  .ja = "レベル: %d",
-                                  .ar = "مستوى: %d",
-                                  .en = "Level: %d"},
-                                 language);
-}
-
 // An array of file names for a frame animation.
 TiqArray* fileNames(std::initializer_list<const char*> files) {
     TiqArray* names = TiqArray::create();
@@ -220,7 +209,7 @@ void RabbitGame::addPanelsAndLabels() {
     addLayoutPicture("time1.png", 900, 600, 3);
     addLayoutPicture("time2.png", 900, 600, 3);
     const platform::Vec2 scale(refU(), refV());
-    levelLabel_ = HudLabel(this, numbered(levelFormat(language_), RABBIT_LEVEL_NO), kFont, kHudFontSize, {128, 133},
+    levelLabel_ = HudLabel(this, numbered(PlainLevelBoard::levelFormat(language_), RABBIT_LEVEL_NO), kFont, kHudFontSize, {128, 133},
                            {130, 135}, 4, scale);
     scoreLabel_ = HudLabel(this, "00", kFont, kHudFontSize, {918, 200}, {920, 202}, 4, scale);
     timerLabel_ = HudLabel(this, "60", kFont, kHudFontSize, {900, 600}, {902, 602}, 4, scale);
