@@ -68,7 +68,6 @@ bool HelloWorld::init() {
     demoClass::TiqPromotion_ShowHomeScreenPopup(false);
     demoClass::ShowFullScreenAd();
     demoClass::TiqPromotion_ShowMoreButton();
-    MOUSE_LEVEL_NO = 1;
     GameRegistry::resetLevels();
 
     platform::Size window = platform::Director::shared().winSize();

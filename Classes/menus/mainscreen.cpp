@@ -58,7 +58,6 @@ bool mainscreen::init() {
         platform::AudioEngine::shared().playMusic("Main_Background.ogg", true);
     }
     for (int i = 0; i < 3; ++i) demoClass::TiqPromotion_ShowMoreButton();
-    MOUSE_LEVEL_NO = 1;
     GameRegistry::resetLevels();
 
     platform::Size window = platform::Director::shared().winSize();

@@ -4,7 +4,6 @@ int status_sound = 1;
 float ScalePixels = 100.0f;
 int game_load = 0;
 
-int MOUSE_LEVEL_NO = 1;
 
 const char* Best_Score_football = "Best_Score_football";
 const char* Best_Score = "Best_Score";
@@ -19,7 +18,6 @@ void restoreInitialGlobals() {
     status_sound = 1;
     ScalePixels = 100.0f;
     game_load = 0;
-    MOUSE_LEVEL_NO = 1;
     Best_Score_football = "Best_Score_football";
     Best_Score = "Best_Score";
     Best_basket = "Best_basket";

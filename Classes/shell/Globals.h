@@ -15,9 +15,6 @@ extern float ScalePixels;
 // 1 once the game hub's opening scroll has been shown in this process.
 extern int game_load;
 
-// Current levels of the games not yet wired; the title screen and the game hub put the first one
-// back to 1, with the levels the wired games keep themselves (GameRegistry::resetLevels).
-extern int MOUSE_LEVEL_NO;
 
 // Settings-store keys of the best scores of penguin football, frog fun and basketball.
 extern const char* Best_Score_football;

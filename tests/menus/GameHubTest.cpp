@@ -11,6 +11,7 @@
 #include "games/fish_pick/FishPickLevel.h"
 #include "games/duck_shooting/DuckLevel.h"
 #include "games/lion/LionLevel.h"
+#include "games/mouse/MouseLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "menus/GameRegistry.h"
 #include "menus/HelloWorld.h"

@@ -13,6 +13,7 @@
 #include "games/fish_pick/FishPickLevel.h"
 #include "games/duck_shooting/DuckLevel.h"
 #include "games/lion/LionLevel.h"
+#include "games/mouse/MouseLevel.h"
 #include "games/rabbit/RabbitLevel.h"
 #include "games/teddy_attack/Teddy_AttackLevel.h"
 #include "menus/MenusTestSupport.h"
