@@ -38,6 +38,7 @@
 #include "games/duck_shooting/DuckShooting.h"
 #include "games/frog_fun/FrogFun.h"
 #include "games/lion/HelloWorld_lion.h"
+#include "games/mouse/MouseGame.h"
 #include "games/rabbit/RabbitGame.h"
 #include "games/teddy_attack/Teddy_Attack.h"
 #include "menus/GameRegistry.h"
@@ -86,6 +87,12 @@ const Screen kRabbit{[] { return RabbitGame::scene(); }, 3.0f};
 const Screen kTeddyAttack{[] { return Teddy_Attack::scene(); }, 4.0f};
 const Screen kFrogFun{[] { return FrogFun::scene(); }, 3.0f};
 const Screen kLion{[] { return HelloWorld_lion::scene(); }, 3.0f};
+// 3 s into a level-6 mouse game: the arrow moves by itself and the river shimmers.
+const Screen kMouse{[] {
+                        MOUSE_LEVEL_NO = 6;
+                        return MouseGame::scene();
+                    },
+                    3.0f};
 const Screen kBasketball{[] { return Basketball1::scene(); }, 3.0f};
 // A later level, which skips the choice screen: measured racing, with waves of panel buttons sliding.
 const Screen kAnimalRace{[] {
@@ -163,6 +170,7 @@ void BM_RabbitUpdate(benchmark::State& state) { updateFrames(state, kRabbit); }
 void BM_TeddyAttackUpdate(benchmark::State& state) { updateFrames(state, kTeddyAttack); }
 void BM_FrogFunUpdate(benchmark::State& state) { updateFrames(state, kFrogFun); }
 void BM_LionUpdate(benchmark::State& state) { updateFrames(state, kLion); }
+void BM_MouseUpdate(benchmark::State& state) { updateFrames(state, kMouse); }
 void BM_BasketballUpdate(benchmark::State& state) { updateFrames(state, kBasketball); }
 void BM_FootballUpdate(benchmark::State& state) { updateFrames(state, kFootball); }
 void BM_EggShootingUpdate(benchmark::State& state) { updateFrames(state, kEggShooting); }
@@ -264,6 +272,7 @@ void BM_RabbitDrawOffscreen(benchmark::State& state) { drawFrames(state, kRabbit
 void BM_TeddyAttackDrawOffscreen(benchmark::State& state) { drawFrames(state, kTeddyAttack, offscreen()); }
 void BM_FrogFunDrawOffscreen(benchmark::State& state) { drawFrames(state, kFrogFun, offscreen()); }
 void BM_LionDrawOffscreen(benchmark::State& state) { drawFrames(state, kLion, offscreen()); }
+void BM_MouseDrawOffscreen(benchmark::State& state) { drawFrames(state, kMouse, offscreen()); }
 void BM_BasketballDrawOffscreen(benchmark::State& state) { drawFrames(state, kBasketball, offscreen()); }
 void BM_FootballDrawOffscreen(benchmark::State& state) { drawFrames(state, kFootball, offscreen()); }
 void BM_EggShootingDrawOffscreen(benchmark::State& state) { drawFrames(state, kEggShooting, offscreen()); }
@@ -275,6 +284,7 @@ void BM_RabbitDrawWindow(benchmark::State& state) { drawInWindow(state, kRabbit)
 void BM_TeddyAttackDrawWindow(benchmark::State& state) { drawInWindow(state, kTeddyAttack); }
 void BM_FrogFunDrawWindow(benchmark::State& state) { drawInWindow(state, kFrogFun); }
 void BM_LionDrawWindow(benchmark::State& state) { drawInWindow(state, kLion); }
+void BM_MouseDrawWindow(benchmark::State& state) { drawInWindow(state, kMouse); }
 void BM_BasketballDrawWindow(benchmark::State& state) { drawInWindow(state, kBasketball); }
 void BM_AnimalRaceDrawOffscreen(benchmark::State& state) { drawFrames(state, kAnimalRace, offscreen()); }
 void BM_AnimalRaceDrawWindow(benchmark::State& state) { drawInWindow(state, kAnimalRace); }
@@ -336,6 +346,7 @@ void BM_RabbitCreationWarmCache(benchmark::State& state) { creations(state, kRab
 void BM_TeddyAttackCreationWarmCache(benchmark::State& state) { creations(state, kTeddyAttack); }
 void BM_FrogFunCreationWarmCache(benchmark::State& state) { creations(state, kFrogFun); }
 void BM_LionCreationWarmCache(benchmark::State& state) { creations(state, kLion); }
+void BM_MouseCreationWarmCache(benchmark::State& state) { creations(state, kMouse); }
 void BM_BasketballCreationWarmCache(benchmark::State& state) { creations(state, kBasketball); }
 void BM_AnimalRaceCreationWarmCache(benchmark::State& state) { creations(state, kAnimalRace); }
 void BM_FootballCreationWarmCache(benchmark::State& state) { creations(state, kFootball); }
@@ -440,6 +451,7 @@ BENCHMARK(BM_RabbitUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TeddyAttackUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrogFunUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LionUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MouseUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BasketballUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EggShootingUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DuckUpdate)->Unit(benchmark::kMicrosecond);
@@ -452,6 +464,7 @@ BENCHMARK(BM_RabbitDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeddyAttackDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrogFunDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LionDrawOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseDrawOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketballDrawOffscreen)->Unit(benchmark::kMillisecond);
 // 50 s of race from the settled start: the opponents reach the flag later, so every frame measured races.
 BENCHMARK(BM_AnimalRaceUpdate)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -465,6 +478,7 @@ BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RabbitDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeddyAttackDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrogFunDrawWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalRaceDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LionDrawWindow)->Unit(benchmark::kMillisecond);
@@ -487,6 +501,7 @@ BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeddyAttackCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrogFunCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LionCreationWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketballCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalRaceCreationWarmCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootballCreationWarmCache)->Unit(benchmark::kMillisecond);
