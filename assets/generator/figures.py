@@ -28,38 +28,69 @@ def _tilted_ell(draw, s, cx, cy, rx, ry, degrees, **kw):
     draw.polygon(points, **kw)
 
 
+# The rabbit game scales each part by the mean of the reference scales, s = 0.4427 points a pixel on
+# its 480 x 320-point window, and centres it where the table of parts puts it in the rabbit's layer
+# (reference units, u = 0.46875 and v = 0.41667 points each). The figure is drawn in the layer's own
+# pixels (x from its left edge, y up from its bottom edge) and each part keeps what falls in its
+# picture. It stands in the lowest 58 pixels (62 reference units) of the layer: at the highest
+# pop-up, on a 16:9 frame whose top is cropped to 708 reference units, that is all that fits under
+# the window's top, and the ground is drawn low enough that the head shows at the lowest pop-up.
+_RABBIT_PX_PER_REF = (0.46875 / 0.44271, 0.41667 / 0.44271)
+_RABBIT_PART_PLACES = {  # where the game puts each picture's anchor in the layer (reference units), the anchor
+    "body": (61.770741, 91.440155, 0.5, 0.5), "ear_left_back": (58.85244, 89.413551, 0.5, 0.5),
+    "ear_right": (58.85244, 88.440788, 0.5, 0.5), "face": (58.85244, 88.440788, 0.5, 0.5),
+    "leg": (58.85244, 88.440788, 0.5, 0.5), "hand": (58.85244, 88.440788, 0.5, 0.5),
+    "hand_pick": (58.85244, 88.440788, 0.5, 0.5), "ear_left_front": (87, 125, 0.7, 0.7),
+}
+RABBIT_MIDDLE = 64  # the two eyeballs (one picture, mirrored) centre on this x
+
+
 def _rabbit(draw, s, part, fur, w, h):
-    """A lop-eared rabbit: its ears hang beside the face, so the top of the head is the top of the
-    figure. The game lifts the rabbit at its highest spot so far that on a wide window little more
-    than the face fits under the window's top."""
+    """A small lop-eared rabbit sitting at the bottom of its layer, ears hanging beside its face."""
+    ux, uy, ax, ay = _RABBIT_PART_PLACES[part]
+    cx, cy = ux * _RABBIT_PX_PER_REF[0], uy * _RABBIT_PX_PER_REF[1]
+
+    def at(x, y):  # layer pixels to this picture's pixels
+        return x - cx + ax * w, cy - y + (1 - ay) * h
+
+    def ell(x, y, rx, ry, **kw):
+        px, py = at(x, y)
+        _ell(draw, s, px, py, rx, ry, **kw)
+
+    def tilted(x, y, rx, ry, degrees, **kw):
+        px, py = at(x, y)
+        _tilted_ell(draw, s, px, py, rx, ry, degrees, **kw)
+
+    m = RABBIT_MIDDLE
     edge = cv.shade(fur, 0.7)
-    lw = int(2 * s)
+    lw = max(1, int(1.5 * s))
     if part == "body":
-        _ell(draw, s, 64, 124, 38, 38, fill=fur, outline=edge, width=lw)
-        _ell(draw, s, 64, 130, 22, 24, fill=cv.WHITE)
+        ell(m, 18, 16, 14, fill=fur, outline=edge, width=lw)
+        ell(m, 15, 9, 9, fill=cv.WHITE)
     elif part == "ear_right":
-        _tilted_ell(draw, s, 30, 88, 10, 28, 20, fill=fur, outline=edge, width=lw)
-        _tilted_ell(draw, s, 30, 90, 5, 20, 20, fill=PINK)
+        tilted(m - 19, 33, 6, 14, 18, fill=fur, outline=edge, width=lw)
+        tilted(m - 19, 32, 3, 10, 18, fill=PINK)
     elif part == "ear_left_back":
-        _tilted_ell(draw, s, 96, 88, 10, 28, -20, fill=fur, outline=edge, width=lw)
+        tilted(m + 21, 33, 8, 14, -18, fill=fur, outline=edge, width=lw)
     elif part == "ear_left_front":
-        # its own small picture, laid over the back ear and turned about a point near its top
-        _tilted_ell(draw, s, 26, 64, 4, 19, -20, fill=PINK)
+        # the pink of the ear, on its inner side: the wiggle turns it about a point far above, so
+        # it slides outwards across the ear
+        tilted(m + 18, 32, 2.5, 9, -18, fill=PINK)
     elif part == "face":
-        _ell(draw, s, 64, 78, 32, 26, fill=fur, outline=edge, width=lw)
-        _ell(draw, s, 50, 88, 9, 6, fill=PINK)
-        _ell(draw, s, 80, 88, 9, 6, fill=PINK)
-        _ell(draw, s, 64, 86, 4, 3, fill=(233, 30, 99, 255))
-        for dy in (-2, 3):
-            draw.line((70 * s, (88 + dy) * s, 92 * s, (86 + dy * 2) * s), fill=INK, width=int(s))
-            draw.line((58 * s, (88 + dy) * s, 36 * s, (86 + dy * 2) * s), fill=INK, width=int(s))
+        ell(m, 37, 19, 16, fill=fur, outline=edge, width=lw)
+        ell(m - 10, 31, 4, 3, fill=PINK)
+        ell(m + 10, 31, 4, 3, fill=PINK)
+        ell(m, 33.5, 2.2, 1.7, fill=(233, 30, 99, 255))
+        for dy in (-1, 1.5):
+            draw.line((*[v * s for v in at(m + 4, 33 + dy)], *[v * s for v in at(m + 15, 34 + dy * 2)]), fill=INK, width=max(1, int(0.6 * s)))
+            draw.line((*[v * s for v in at(m - 4, 33 + dy)], *[v * s for v in at(m - 15, 34 + dy * 2)]), fill=INK, width=max(1, int(0.6 * s)))
     elif part == "leg":
-        _ell(draw, s, 42, 156, 18, 9, fill=fur, outline=edge, width=lw)
-        _ell(draw, s, 86, 156, 18, 9, fill=fur, outline=edge, width=lw)
+        ell(m - 10, 5, 8, 4, fill=fur, outline=edge, width=lw)
+        ell(m + 10, 5, 8, 4, fill=fur, outline=edge, width=lw)
     elif part in ("hand", "hand_pick"):
-        y = 128 if part == "hand" else 112
-        _ell(draw, s, 50, y, 10, 9, fill=fur, outline=edge, width=lw)
-        _ell(draw, s, 78, y, 10, 9, fill=fur, outline=edge, width=lw)
+        y = 17 if part == "hand" else 24
+        ell(m - 8, y, 5, 4.5, fill=fur, outline=edge, width=lw)
+        ell(m + 8, y, 5, 4.5, fill=fur, outline=edge, width=lw)
 
 
 def _mouse(draw, s, part, fur, w, h):

@@ -287,13 +287,22 @@ def _one_eye(draw, x, y, r, state, skin):
         draw.arc((x - r * 0.85, y - r * 0.6, x + r * 0.85, y + r * 0.6), 10, 170, fill=(40, 30, 30, 255), width=max(2, int(r / 3)))
 
 
+def _drawn_centre(look, w, h):
+    """at=X,Y: where a part is drawn in its picture (pixels from the top-left), for a part whose
+    picture the game centres away from where the figure wants it; the picture's middle otherwise."""
+    return look.numbers("at", (w / 2, h / 2))
+
+
 def eye(row, w, h, ctx):
-    """A single eye part: open, white, pupil or rim (eyes built from stacked parts)."""
+    """A single eye part: open, white, pupil or rim (eyes built from stacked parts); radius=R in
+    pixels (default: as large as the picture allows), drawn at at=X,Y."""
     state = row.look.get("state", "open")
+    cx, cy = _drawn_centre(row.look, w, h)
+    radius = row.look.number("radius", min(w, h) * 0.45)
 
     def paint(draw, s, big):
-        r = min(w, h) * s * 0.45
-        x, y = w * s / 2, h * s / 2
+        r = radius * s
+        x, y = cx * s, cy * s
         if state == "pupil" and row.look.get("look") == "right":
             x += r * 0.1
         _one_eye(draw, x, y, r, state, (0, 0, 0, 0))
@@ -305,11 +314,13 @@ def lids(row, w, h, ctx):
     state = row.look.get("state", "closed")
     fur = row.look.colour("fill", "#9e9e9e")
     gap = row.look.number("gap", w * 0.5)
+    mx, my = _drawn_centre(row.look, w, h)
+    radius = row.look.number("radius", min(h * 0.45, (w - gap) * 0.45))
 
     def paint(draw, s, big):
-        r = min(h * 0.45, (w - gap) * 0.45) * s
-        for cx in (w / 2 - gap / 2, w / 2 + gap / 2):
-            x, y = cx * s, h * s / 2
+        r = radius * s
+        for cx in (mx - gap / 2, mx + gap / 2):
+            x, y = cx * s, my * s
             if state == "open":
                 draw.arc((x - r, y - r * 1.4, x + r, y + r * 0.6), 200, 340, fill=(40, 30, 30, 255), width=int(2 * s))
                 continue
@@ -324,23 +335,27 @@ def lids(row, w, h, ctx):
 
 
 def mouth(row, w, h, ctx):
+    """A mouth in a box=W,H (pixels; default most of the picture) drawn at at=X,Y."""
     mood = row.look.get("mood", "normal")
     ink = (60, 30, 30, 255)
 
+    cx, cy = _drawn_centre(row.look, w, h)
+    bw, bh = row.look.numbers("box", (w * 0.76, h * 0.7))
+
     def paint(draw, s, big):
-        x0, y0, x1, y1 = w * 0.12 * s, h * 0.15 * s, w * 0.88 * s, h * 0.85 * s
-        width = int(max(2, h * 0.12) * s)
+        x0, y0, x1, y1 = (cx - bw / 2) * s, (cy - bh / 2) * s, (cx + bw / 2) * s, (cy + bh / 2) * s
+        width = int(max(2, bh * 0.17) * s)
         if mood == "happy":
             draw.chord((x0, y0 - (y1 - y0) * 0.4, x1, y1), 0, 180, fill=(200, 40, 60, 255), outline=ink, width=width)
         elif mood == "sad":
-            draw.arc((x0, (y0 + y1) / 2, x1, y1 * 1.5), 200, 340, fill=ink, width=width)
+            draw.arc((x0, (y0 + y1) / 2, x1, y1 + (y1 - y0) * 0.8), 200, 340, fill=ink, width=width)
         elif mood == "confus":
             points = [(x0 + (x1 - x0) * t / 6, (y0 + y1) / 2 + (y1 - y0) * 0.25 * (-1) ** t) for t in range(7)]
             draw.line(points, fill=ink, width=width)
         elif mood == "lip_out":
             draw.ellipse(((x0 + x1) / 2 - (x1 - x0) * 0.22, y0, (x0 + x1) / 2 + (x1 - x0) * 0.22, y1), fill=(230, 90, 110, 255), outline=ink, width=width)
         elif mood == "weird":
-            draw.line((x0, y1, (x0 + x1) / 2, y0, x1, y1 * 0.8), fill=ink, width=width)
+            draw.line((x0, y1, (x0 + x1) / 2, y0, x1, y1 - (y1 - y0) * 0.25), fill=ink, width=width)
         else:
             draw.arc((x0, y0 - (y1 - y0), x1, y1), 30, 150, fill=ink, width=width)
     return cv.smooth(paint, w, h)

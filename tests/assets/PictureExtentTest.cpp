@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -103,25 +104,119 @@ TEST(PictureExtent, ClockFaceIsDarkUnderTheDigits) {
         }
 }
 
-// The rabbit's parts at the highest pop-up: spot y 522.7 reference units plus the largest random
-// lift (50 points), on a 480 x 320-point window. Each part is centred at (x u, y v) in the rabbit
-// layer with scale s = (u + v) / 2; the front ear is turned about (0.7, 0.7) of its picture.
+// The rabbit game's window is 480 x 320 points whatever the frame; a frame wider than 3:2 shows it
+// whole across and crops its top and bottom alike.
+float visibleTopPoints(float frameWidth, float frameHeight) {
+    const float shown = std::min(320.0f, 480.0f * frameHeight / frameWidth);
+    return 160 + shown / 2;
+}
+
+// A rabbit part: its picture, where the game puts the picture's anchor in the rabbit's layer
+// (reference units), the anchor, and whether it is the mirrored one.
+struct RabbitPart {
+    const char* file;
+    float x, y, anchorX, anchorY;
+    bool flipped = false;
+};
+
+const RabbitPart kRabbitParts[] = {
+    {"RabbitBody.png", 61.770741f, 91.440155f, 0.5f, 0.5f},
+    {"RabbitEar_Left-back.png", 58.85244f, 89.413551f, 0.5f, 0.5f},
+    {"RabbitEar_Right.png", 58.85244f, 88.440788f, 0.5f, 0.5f},
+    {"RabbitFace.png", 58.85244f, 88.440788f, 0.5f, 0.5f},
+    {"RabbitEar_Left-front.png", 87, 125, 0.7f, 0.7f},
+    {"RabbitLeg.png", 58.85244f, 88.440788f, 0.5f, 0.5f},
+    {"Rabbiteye_outpart_Left.png", 44.747307f, 104.410385f, 0.5f, 0.5f},
+    {"Rabbiteye_outpart_Right.png", 76.686508f, 104.410385f, 0.5f, 0.5f},
+    {"Rabbitwhitepart_Left.png", 44.747307f, 104.410385f, 0.5f, 0.5f},
+    {"Rabbitwhitepart_Right.png", 76.686508f, 104.410385f, 0.5f, 0.5f},
+    {"Rabbiteyeball.png", 44.747307f, 103.437622f, 0.5f, 0.5f},
+    {"Rabbiteyeball.png", 75.713745f, 103.437622f, 0.5f, 0.5f, true},
+    {"rabbit_normal.png", 60.797974f, 80.415451f, 0.5f, 0.5f},
+    {"RabbitHand.png", 58.85244f, 88.440788f, 0.5f, 0.5f},
+    {"RabbitHand_pick.png", 58.85244f, 88.440788f, 0.5f, 0.5f},
+    {"RabbitEyeani_1.png", 60.797974f, 104.410385f, 0.5f, 0.5f},
+    {"RabbitEyeani_3.png", 60.797974f, 104.410385f, 0.5f, 0.5f},
+};
+
+constexpr float kU = 480.0f / 1024, kV = 320.0f / 768, kS = (kU + kV) / 2;
+
+// What a part draws, in points from the rabbit layer's lower-left corner: {left, bottom, right, top}.
+struct Drawn {
+    float left, bottom, right, top;
+};
+
+Drawn drawnPart(const RabbitPart& part) {
+    const Extent e = opaqueExtent(part.file);
+    const float originX = part.x * kU - part.anchorX * e.width * kS;
+    const float originY = part.y * kV - part.anchorY * e.height * kS;
+    float left = e.left * kS, right = (e.right + 1) * kS;
+    if (part.flipped) left = (e.width - e.right - 1) * kS, right = (e.width - e.left) * kS;
+    return {originX + left, originY + (e.height - e.bottom - 1) * kS, originX + right, originY + (e.height - e.top) * kS};
+}
+
+struct Spot {
+    float x, y;  // reference units
+};
+
+const Spot kSpots[] = {{10.700443f, 485.735291f}, {113.65168f, 493.76062f}, {207.523743f, 505.677002f},
+                       {326.201385f, 522.700439f}, {482.979095f, 516.701721f}, {586.903076f, 500.732117f},
+                       {701.689697f, 497.732727f}, {819.556702f, 490.76123f}, {896.405334f, 485.735291f}};
+
+// The rabbit pops up 10 to 50 points above its spot. At the highest pop-up of the highest spot,
+// everything it draws stays under the window's top, on a 3:2 frame and on 16:9 ones.
 TEST(PictureExtent, RabbitStaysUnderTheWindowTopAtItsHighestPopUp) {
-    const float u = 480.0f / 1024, v = 320.0f / 768, s = (u + v) / 2;
-    const float layerY = 522.700439f * v + 50;
-    struct Part {
-        const char* file;
-        float y, anchorY;
-    };
-    for (const Part& part : {Part{"RabbitBody.png", 91.440155f, 0.5f}, Part{"RabbitEar_Left-back.png", 89.413551f, 0.5f},
-                             Part{"RabbitEar_Right.png", 88.440788f, 0.5f}, Part{"RabbitFace.png", 88.440788f, 0.5f},
-                             Part{"RabbitLeg.png", 88.440788f, 0.5f}, Part{"RabbitHand.png", 88.440788f, 0.5f},
-                             Part{"RabbitEar_Left-front.png", 125, 0.7f}}) {
-        const Extent e = opaqueExtent(part.file);
-        ASSERT_GE(e.bottom, e.top) << part.file << " draws nothing";
-        const float pictureTop = layerY + part.y * v + (1 - part.anchorY) * e.height * s;
-        EXPECT_LE(pictureTop - e.top * s, 320) << part.file << " passes the window's top";
+    float highest = 0;
+    for (const Spot& spot : kSpots) highest = std::max(highest, spot.y * kV + 50);
+    for (const auto& [width, height] : {std::pair{960.0f, 640.0f}, {1136.0f, 640.0f}, {1280.0f, 720.0f}}) {
+        const float top = visibleTopPoints(width, height);
+        for (const RabbitPart& part : kRabbitParts) {
+            const Drawn drawn = drawnPart(part);
+            ASSERT_GT(drawn.top, drawn.bottom) << part.file << " draws nothing";
+            EXPECT_LE(highest + drawn.top, top) << part.file << " passes the top of a " << width << " x " << height << " frame";
+        }
     }
+}
+
+// At its lowest pop-up the rabbit's eyes look over the ground in front of it ("Background_upp[.png",
+// scaled to the reference layout: a pixel is a reference unit), at every spot.
+TEST(PictureExtent, RabbitEyesShowOverTheGroundAtItsLowestPopUp) {
+    Surface ground = loadRgba("Background_upp[.png");
+    ASSERT_TRUE(ground);
+    auto groundTop = [&](float x) {  // reference units
+        const int column = std::clamp(static_cast<int>(x), 0, ground->w - 1);
+        for (int y = 0; y < ground->h; ++y)
+            if (pixel(ground.get(), column, y)[3] > 128) return static_cast<float>(ground->h - y);
+        return 0.0f;
+    };
+    for (const RabbitPart& part : kRabbitParts) {
+        if (std::string(part.file) != "Rabbiteyeball.png") continue;
+        const Drawn eye = drawnPart(part);
+        for (const Spot& spot : kSpots) {
+            const float x = spot.x + (eye.left + eye.right) / 2 / kU;
+            const float y = spot.y + (10 + (eye.bottom + eye.top) / 2) / kV;
+            EXPECT_GT(y, groundTop(x) + 2) << "an eye behind the ground at spot x " << spot.x;
+        }
+    }
+}
+
+// The clock ("time1.png", scaled to the reference layout, centred at (900, 600)) stands at the
+// height of the two right-hand spots at every lift. The rabbit at the last spot pops up wholly right
+// of its face. (At the spot before it the face half covers the rabbit whatever is drawn: the eyes'
+// middle, fixed by the one mirrored eyeball picture, lies at the face's left edge there, so the
+// face lets the rabbit show through instead.)
+TEST(PictureExtent, ClockLeavesTheRabbitAtTheLastSpotWholeAndLetsItShowAtTheOneBefore) {
+    const Extent face = opaqueExtent("time1.png");
+    ASSERT_GE(face.right, face.left);
+    const float faceRight = 900 + (face.right + 1) - face.width / 2.0f;
+    float rabbitLeft = 1e9f;
+    for (const RabbitPart& part : kRabbitParts) rabbitLeft = std::min(rabbitLeft, drawnPart(part).left);
+    EXPECT_GT(kSpots[8].x + rabbitLeft / kU, faceRight + 2);
+    Surface clock = loadRgba("time1.png");
+    ASSERT_TRUE(clock);
+    // half-way between the middle and the rim, where no digit is written
+    const Uint8* p = pixel(clock.get(), clock->w / 2 - (clock->w / 2 - face.left) * 3 / 4, clock->h / 2);
+    EXPECT_LT(p[3], 200) << "the face hides what stands behind it";
 }
 
 // In the hub the rabbit hops between x 380 and 480 at height 280 (upwards only) just right of the
