@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "menus/MenusTestSupport.h"
 #include "platform/assets/TextureCache.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
 #include "toolkit/TiqButton.h"
 #include "toolkit/TiqButtonImage.h"
 #include "toolkit/TiqImage.h"
@@ -419,4 +422,61 @@ TEST(GameHub, LeavingFreesTheHubAndEverythingItMade) {
     stage->run(menustest::StandInGame::scene());
     settle();
     EXPECT_EQ(platform::Ref::liveObjectCount(), baseline);
+}
+
+namespace {
+
+// The part of a picture's box its opaque pixels cover (alpha 40 and up), in the parent's space.
+platform::Rect inkBox(const platform::Sprite* sprite) {
+    const platform::Texture* texture = sprite->texture();
+    const int w = texture->pixelWidth(), h = texture->pixelHeight();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((texture->pixelAt(x, y) & 0xff) >= 40)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    const platform::Rect box = sprite->boundingBox();
+    if (right < 0) return {box.origin.x, box.origin.y, 0, 0};
+    const float fx = box.size.width / w, fy = box.size.height / h;
+    return {box.origin.x + left * fx, box.origin.y + (h - 1 - bottom) * fy, (right - left + 1) * fx,
+            (bottom - top + 1) * fy};
+}
+
+bool meet(const platform::Rect& a, const platform::Rect& b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+}  // namespace
+
+// The distance stones' texts stand on their stones, and the lion's burning ring (drawn after them
+// at the same depth) covers none of them, in any of its flame pictures.
+TEST(GameHub, EveryDistanceTextSitsOnItsStoneClearOfTheRingFlames) {
+    AppStage stage;
+    HelloWorld* hub = showHub(*stage);
+    ASSERT_NE(hub, nullptr);
+    std::vector<platform::Label*> texts;
+    std::vector<platform::Sprite*> stones;
+    std::vector<TiqImage*> flames;
+    for (platform::Node* child : hub->worldLayer()->children()) {
+        if (auto* label = dynamic_cast<platform::Label*>(child)) texts.push_back(label);
+        auto* sprite = dynamic_cast<platform::Sprite*>(child);
+        if (!sprite || !sprite->texture()) continue;
+        const std::string& name = sprite->texture()->name();
+        if (name.find("Home_meter_stone.png") != std::string::npos) stones.push_back(sprite);
+        if (name.find("fire1.png") != std::string::npos) flames.push_back(static_cast<TiqImage*>(sprite));
+    }
+    ASSERT_EQ(texts.size(), 4u);
+    ASSERT_EQ(stones.size(), 4u);
+    ASSERT_EQ(flames.size(), 22u);
+    for (int frame = 1; frame <= 3; ++frame) {
+        for (TiqImage* flame : flames) flame->imageChange("fire" + std::to_string(frame) + ".png");
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const platform::Rect text = texts[k]->boundingBox();
+            const platform::Rect stone = inkBox(stones[k]);
+            EXPECT_TRUE(stone.containsPoint({text.midX(), text.midY()})) << texts[k]->string() << " is off its stone";
+            for (TiqImage* flame : flames)
+                EXPECT_FALSE(meet(text, inkBox(flame))) << texts[k]->string() << " under a flame at frame " << frame;
+        }
+    }
 }
