@@ -52,6 +52,8 @@ def splash(row, w, h, ctx):
 
 
 def ripple(row, w, h, ctx):
+    """A touch ripple that spreads and fades: its last frame has faded out, because the games leave
+    the last frame where the touch was."""
     k, n, t = _t(row)
 
     def paint(draw, s, big):
@@ -59,7 +61,7 @@ def ripple(row, w, h, ctx):
         for i in range(3):
             rr = r * (0.2 + 0.8 * t) * (1 - i * 0.25)
             if rr > 2:
-                draw.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), outline=(255, 255, 255, int(255 * (1 - t * 0.6))), width=int(5 * s))
+                draw.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), outline=(255, 255, 255, int(255 * (1 - t))), width=int(5 * s))
         draw.ellipse((cx - r * 0.12, cy - r * 0.12, cx + r * 0.12, cy + r * 0.12), fill=(255, 235, 59, int(255 * (1 - t))))
     return cv.smooth(paint, w, h)
 

@@ -174,14 +174,20 @@ def button(row, w, h, ctx):
 
 
 def plate(row, w, h, ctx):
+    """A label plate; size=FW,FH draws it that part of the picture, centred (for a plate the game
+    places so near the window's edge that the whole picture would be cut)."""
     look = row.look
     fill = look.colour("fill", "#5d4037")
+    fw, fh = look.numbers("size", (1.0, 1.0))
 
     def paint(draw, s, big):
-        W, H = w * s, h * s
+        W, H = w * s * fw, h * s * fh
+        x0, y0 = w * s * (1 - fw) / 2, h * s * (1 - fh) / 2
         lw = max(2, int(H * 0.07))
-        draw.rounded_rectangle((lw, lw, W - lw, H - lw), radius=H * 0.35, fill=fill, outline=look.colour("line", "#ffffff"), width=lw)
-        draw.rounded_rectangle((lw * 3, lw * 2.5, W - lw * 3, H * 0.45), radius=H * 0.2, fill=cv.with_alpha(cv.WHITE, 40))
+        draw.rounded_rectangle((x0 + lw, y0 + lw, x0 + W - lw, y0 + H - lw), radius=H * 0.35, fill=fill,
+                               outline=look.colour("line", "#ffffff"), width=lw)
+        draw.rounded_rectangle((x0 + lw * 3, y0 + lw * 2.5, x0 + W - lw * 3, y0 + H * 0.45), radius=H * 0.2,
+                               fill=cv.with_alpha(cv.WHITE, 40))
     image = cv.smooth(paint, w, h)
     if look.get("emoji"):
         cv.paste_centred(image, cv.emoji(look.get("emoji"), h * 0.7, h * 0.7), h * 0.55, h / 2)

@@ -260,4 +260,22 @@ TEST(PictureExtent, SnakeHeadLiesUnderBothEyes) {
             }
 }
 
+// The touch ripple's frames are played once and the last one stays where the finger was (over a
+// board too): it has faded out, while the first ones show.
+TEST(PictureExtent, TouchRippleFadesOutByItsLastFrame) {
+    for (const auto& [name, shows] : {std::pair{"Touch_1.png", true}, {"Touch_3.png", true}, {"Touch_4.png", false}}) {
+        const Extent e = opaqueExtent(name);
+        EXPECT_EQ(e.bottom >= e.top, shows) << name;
+    }
+}
+
+// The teddy game centres its level and score plates ("Lbl_Button.png", scaled to the reference
+// layout: a pixel is a reference unit) at x 80 and x 945: what they draw stays inside the window.
+TEST(PictureExtent, TeddyPlatesStayInsideTheWindow) {
+    const Extent plate = opaqueExtent("Lbl_Button.png");
+    ASSERT_GE(plate.right, plate.left);
+    EXPECT_GE(80 - plate.width / 2.0f + plate.left, 0);
+    EXPECT_LE(945 - plate.width / 2.0f + plate.right + 1, 1024);
+}
+
 }  // namespace
