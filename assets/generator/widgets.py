@@ -195,15 +195,24 @@ def plate(row, w, h, ctx):
 
 
 def bar(row, w, h, ctx):
+    """A rounded bar with an optional caption; band=F draws the bar in the middle F of the height and
+    the caption above it (for a bar the game covers with a second, filling bar of nearly its size)."""
     look = row.look
     fill = look.colour("fill", "#1e88e5")
+    band = look.number("band", 1.0)
     image = cv.new(w, h)
     draw = ImageDraw.Draw(image)
-    lw = max(1, h // 8)
-    draw.rounded_rectangle((0, 0, w - 1, h - 1), radius=h / 2, fill=fill, outline=look.colour("line", "#ffffff"), width=lw)
-    draw.rounded_rectangle((h / 3, lw + 1, w - h / 3, h * 0.42), radius=h / 5, fill=cv.with_alpha(cv.WHITE, 70))
+    bh = h * band
+    top = (h - bh) / 2
+    lw = max(1, int(bh) // 8)
+    draw.rounded_rectangle((0, top, w - 1, top + bh - 1), radius=bh / 2, fill=fill, outline=look.colour("line", "#ffffff"), width=lw)
+    draw.rounded_rectangle((bh / 3, top + lw + 1, w - bh / 3, top + bh * 0.42), radius=bh / 5, fill=cv.with_alpha(cv.WHITE, 70))
     if look.get("caption"):
-        cv.paste_centred(image, cv.text_image(look.get("caption"), w * 0.6, h * 0.8), w / 2, h / 2)
+        if band < 1:
+            caption = cv.text_image(look.get("caption"), w * 0.6, top * 0.95, fill=cv.WHITE, outline=fill)
+            cv.paste_centred(image, caption, w / 2, top / 2)
+        else:
+            cv.paste_centred(image, cv.text_image(look.get("caption"), w * 0.6, h * 0.8), w / 2, h / 2)
     return image
 
 

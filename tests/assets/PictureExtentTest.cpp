@@ -278,4 +278,24 @@ TEST(PictureExtent, TeddyPlatesStayInsideTheWindow) {
     EXPECT_LE(945 - plate.width / 2.0f + plate.right + 1, 1024);
 }
 
+// The egg game lays its combo bar ("Combo_Front.png") over the middle of "Combo_Back.png", both
+// scaled to the reference layout: the back's white caption is drawn where the bar leaves it free.
+TEST(PictureExtent, ComboCaptionShowsBesideTheComboBar) {
+    Surface back = loadRgba("Combo_Back.png");
+    const Extent front = opaqueExtent("Combo_Front.png");
+    ASSERT_TRUE(back);
+    ASSERT_GE(front.bottom, front.top);
+    const int frontTop = back->h / 2 - front.height / 2, frontBottom = frontTop + front.height;
+    const int frontLeft = back->w / 2 - front.width / 2, frontRight = frontLeft + front.width;
+    int shown = 0;
+    for (int y = 0; y < back->h; ++y)
+        for (int x = 0; x < back->w; ++x) {
+            const Uint8* p = pixel(back.get(), x, y);
+            const bool white = p[3] > 200 && p[0] > 235 && p[1] > 235 && p[2] > 235;
+            const bool underBar = y >= frontTop && y < frontBottom && x >= frontLeft && x < frontRight;
+            shown += white && !underBar;
+        }
+    EXPECT_GT(shown, 60) << "the caption hides under the bar";
+}
+
 }  // namespace
