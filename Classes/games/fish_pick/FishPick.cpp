@@ -259,9 +259,11 @@ TiqImage* FishPick::sendCreature(const Sending& sending) {
     return creature;
 }
 
+// Crabs, snakes and starfish go too: the pond keeps sending while the board is up, so anything
+// left on the layer would pile up for as long as the scene runs.
 void FishPick::fun_RemoveFish(float) {
     const float u = refU();
-    for (int group = 1; group <= FishCreatureKind::kFishGroups; ++group) {
+    for (int group = 1; group <= FishCreatureKind::kGroups; ++group) {
         const std::size_t g = static_cast<std::size_t>(group - 1);
         for (int tag = groupStarts_[g]; tag < tagCounters_[g]; ++tag) {
             platform::Node* fish = childByTag(tag);

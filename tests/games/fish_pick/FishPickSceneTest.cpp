@@ -1,6 +1,8 @@
 // Creation, the clock to the failed board, the board's titles in the child's language, the
 // announcements, the corner shortcuts and the Back key.
 
+#include <algorithm>
+
 #include "FishPickTestSupport.h"
 #include "menus/HelloWorld.h"
 #include "menus/SettingButtons.h"
@@ -57,18 +59,36 @@ TEST_F(FishScene, SentCreaturesStartOnTheSideTheySwimFrom) {
     }
 }
 
-TEST_F(FishScene, TheRemovalPassTakesFishThatLeftThePondButNeverCrabsOrStarfish) {
+TEST_F(FishScene, TheRemovalPassTakesEveryCreatureThatLeftThePond) {
     start();
     quietPond();
     TiqImage* fish = send(0, -400, false, 200, 1);
     TiqImage* crab = send(FishCreatureKind::kCrab, -400, false, 200, 1);
     TiqImage* star = send(FishCreatureKind::kStarfish, 1400, true, 200, 1);
-    const int fishTag = fish->tag(), crabTag = crab->tag(), starTag = star->tag();
+    TiqImage* swimming = send(FishCreatureKind::kSnake, -485, true, 200, 30);
+    const int fishTag = fish->tag(), crabTag = crab->tag(), starTag = star->tag(), swimmingTag = swimming->tag();
     stage().advance(4);
     EXPECT_EQ(game()->childByTag(fishTag), nullptr);
-    EXPECT_NE(game()->childByTag(crabTag), nullptr);
-    EXPECT_NE(game()->childByTag(starTag), nullptr);
+    EXPECT_EQ(game()->childByTag(crabTag), nullptr);
+    EXPECT_EQ(game()->childByTag(starTag), nullptr);
+    EXPECT_NE(game()->childByTag(swimmingTag), nullptr) << "still in the pond";
     EXPECT_EQ(game()->groupStart(1), fishTag + 1) << "the scan skips what was removed";
+    EXPECT_EQ(game()->groupStart(FishCreatureKind::kTimeGivers), starTag + 1);
+}
+
+// The pond sends a creature every 3 s for as long as the scene runs, the board up or not: what is
+// on the layer stays as many as swim at once.
+TEST_F(FishScene, ALongStayKeepsTheLayerFromFillingUp) {
+    start({.seed = 11});
+    std::size_t fewest = 100000, most = 0;
+    for (int sample = 0; sample < 20; ++sample) {
+        stage().advance(30);
+        if (sample < 4) continue;  // the first creatures are still swimming
+        fewest = std::min(fewest, game()->children().size());
+        most = std::max(most, game()->children().size());
+    }
+    EXPECT_TRUE(game()->board().isShown()) << "the level should have ended";
+    EXPECT_LE(most - fewest, 12u) << "from " << fewest << " to " << most << " nodes";
 }
 
 TEST_F(FishScene, TheClockRunsOutOnItsTickThatShowsNaught) {
