@@ -56,4 +56,15 @@ const char* CaptionLanguage::pick(const Texts& texts, int key) {
     return chosen ? chosen : (texts.en ? texts.en : "");
 }
 
+const char* CaptionLanguage::levelFormat(int key) {
+    return pick({.zh = "关卡 %d",
+                 .fr = "Niveau %d",
+                 .es = "Nivel %d",
+                 .ru = "Уровень %d",
+                 .ja = "レベル %d",
+                 .ar = "المستوى %d",
+                 .en = "Level %d"},
+                key);
+}
+
 int CaptionLanguage::currentKey() { return keyForCode(platform::Language::currentCode()); }

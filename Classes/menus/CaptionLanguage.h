@@ -36,4 +36,8 @@ public:
     static const char* pick(const Texts& texts, int key);
     // The text for the device's language.
     static const char* pick(const Texts& texts) { return pick(texts, currentKey()); }
+
+    // "Level %d" in the language of the key: the level plates of the games that number their levels
+    // without a colon.
+    static const char* levelFormat(int key);
 };

@@ -75,17 +75,6 @@ constexpr int kStarsZ = 51;
 constexpr int kUserMarkerZ = 14;
 constexpr float kWaveSeconds = 3.0f;
 
-const char* levelFormat(int language) {
-    return CaptionLanguage::pick({.zh = "关卡 %d",
-                                  .fr = "Niveau %d",
-                                  .es = "Nivel %d",
-                                  .ru = "Уровень %d",
-                                  .ja = "レベル %d",
-                                  .ar = "المستوى %d",
-                                  .en = "Level %d"},
-                                 language);
-}
-
 }  // namespace
 
 // [SECTION] Creation
@@ -198,7 +187,7 @@ void AnimalRace1::addSpeedMeterAndBar() {
             addLayoutPicture(numbered("progress_char%d.png", c), AnimalRaceRules::kMarkerStart, 163, 13, panel_);
     levelLabel_ = platform::Label::create("Level 1", kPanelFont, 40);
     if (levelLabel_) {
-        levelLabel_->setString(numbered(levelFormat(language_), level_));
+        levelLabel_->setString(numbered(CaptionLanguage::levelFormat(language_), level_));
         levelLabel_->setScaleX(refU());
         levelLabel_->setScaleY(refV());
         levelLabel_->setPosition(refPoint(131, 222));

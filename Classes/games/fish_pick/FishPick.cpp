@@ -166,7 +166,7 @@ void FishPick::addLevelPlate() {
     levelPlate_ = addLayoutPicture("fish_LEvel.png", 131, 130, 50);
     levelLabel_ = platform::Label::create("Level 1", kHudFont, 40);
     if (!levelLabel_) return;
-    levelLabel_->setString("Level " + std::to_string(Fish_Level));
+    levelLabel_->setString(numbered(CaptionLanguage::levelFormat(language_), Fish_Level));
     levelLabel_->setPosition(refPoint(131, 135));
     levelLabel_->setScaleX(refU());
     levelLabel_->setScaleY(refV());

@@ -1,4 +1,4 @@
-// Creation, the clock to the failed board, the board's titles in the child's language, the
+// Creation, the clock to the failed board, the level plate and the board's titles in the child's language, the
 // announcements, the corner shortcuts and the Back key.
 
 #include <algorithm>
@@ -115,14 +115,16 @@ struct CaptionCase {
     const char* language;
     const char* failed;
     const char* completed;
+    const char* level;  // the level plate at level 1
 };
 
 class Captions : public FishScene, public testing::WithParamInterface<CaptionCase> {};
 
-TEST_P(Captions, TheBoardTitleIsInTheDevicesLanguage) {
+TEST_P(Captions, TheLevelPlateAndTheBoardTitleAreInTheDevicesLanguage) {
     const CaptionCase& c = GetParam();
     start({.language = c.language});
     quietPond();
+    EXPECT_EQ(game()->levelLabel()->string(), c.level);
     ASSERT_NO_FATAL_FAILURE(runOutOfTime());
     EXPECT_EQ(game()->board().title()->string(), c.failed);
     start({.language = c.language});
@@ -135,16 +137,16 @@ TEST_P(Captions, TheBoardTitleIsInTheDevicesLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Captions,
-                         testing::Values(CaptionCase{"zh", "級失敗", "完成程度"},
-                                         CaptionCase{"fr", "Échec niveau", "Terminé niveau"},
-                                         CaptionCase{"es", "Nivel de Error", "Nivel completado"},
-                                         CaptionCase{"ru", "Уровень \n Не удалось", "Уровень завершен"},
-                                         CaptionCase{"ja", "レベルの失敗", "レベル完了"},
-                                         CaptionCase{"ar", "فشل المستوى", "اكتمال المستوى"},
-                                         CaptionCase{"en", "Level Failed", "Level Completed"},
+                         testing::Values(CaptionCase{"zh", "級失敗", "完成程度", "关卡 1"},
+                                         CaptionCase{"fr", "Échec niveau", "Terminé niveau", "Niveau 1"},
+                                         CaptionCase{"es", "Nivel de Error", "Nivel completado", "Nivel 1"},
+                                         CaptionCase{"ru", "Уровень \n Не удалось", "Уровень завершен", "Уровень 1"},
+                                         CaptionCase{"ja", "レベルの失敗", "レベル完了", "レベル 1"},
+                                         CaptionCase{"ar", "فشل المستوى", "اكتمال المستوى", "المستوى 1"},
+                                         CaptionCase{"en", "Level Failed", "Level Completed", "Level 1"},
                                          // "af" and "be" stand where the device list puts 1 and 3.
-                                         CaptionCase{"af", "Level Failed", "Level Completed"},
-                                         CaptionCase{"be", "Level Failed", "Level Completed"}),
+                                         CaptionCase{"af", "Level Failed", "Level Completed", "Level 1"},
+                                         CaptionCase{"be", "Level Failed", "Level Completed", "Level 1"}),
                          [](const testing::TestParamInfo<CaptionCase>& info) {
                              return std::string(info.param.language);
                          });
