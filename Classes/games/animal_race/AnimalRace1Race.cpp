@@ -114,7 +114,10 @@ void AnimalRace1::fun_ChracterRunning(float) {
         if (!isOpponent(c) || !runner) continue;
         const float speed = Speed1[c - 1];
         if (speed == s) continue;
-        const float dx = (speed > s ? -speed : speed) * refU();
+        float dx = (speed > s ? -speed : speed) * refU();
+        // A runner ahead of the child leads at the window's left edge instead of leaving it: the
+        // track does not scroll with the opponents, so one that ran out would never come back.
+        if (dx < 0) dx = std::max(dx, -runner->boundingBox().minX());
         runner->applyAction(TiqMoveTo::applyMove(kStep, runner->fetchPositionX() + dx, runner->fetchPositionY()));
     }
 }

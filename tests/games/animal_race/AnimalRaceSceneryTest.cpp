@@ -1,5 +1,5 @@
 // The scenery strips and track pieces stream to the right with the child's speed and wrap round, so
-// that the window stays covered however long and fast the race runs.
+// that the window stays covered however long and fast the race runs; opponents ahead stay in view.
 
 #include <algorithm>
 #include <vector>
@@ -65,6 +65,24 @@ TEST_F(RaceScenery, TheWindowStaysCoveredOverALongFastRace) {
             EXPECT_GT(wraps, 0) << "speed " << s;
         }
     }
+}
+
+// The child never speeds up, so every opponent runs ahead, to the left, for the whole race: each
+// stays whole inside the window, leading at its left edge.
+TEST_F(RaceScenery, OpponentsAheadStayInsideTheWindowsLeftEdge) {
+    startRaceAt(2, 2);
+    float leftmost = 1e9f;
+    for (int frame = 0; frame < 200 * 60 && !game()->isFinished(); ++frame) {
+        stage().frame();
+        for (int animal = 1; animal <= 5; ++animal) {
+            if (animal == game()->user()) continue;
+            const float left = game()->runner(animal)->boundingBox().minX();
+            leftmost = std::min(leftmost, left);
+            ASSERT_GE(left, -0.01f) << "animal " << animal << " left the window at frame " << frame;
+        }
+    }
+    EXPECT_TRUE(game()->isFinished());
+    EXPECT_LT(leftmost, 5) << "the opponents never came near the edge";
 }
 
 }  // namespace
