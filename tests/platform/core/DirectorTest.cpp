@@ -10,7 +10,7 @@
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/base/RefPtr.h"
-#include "platform/director/TransitionFade.h"
+#include "platform/director/Transitions.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scheduler/Scheduler.h"

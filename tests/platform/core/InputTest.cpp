@@ -5,7 +5,7 @@
 #include "CoreProbes.h"
 #include "platform/base/RefPtr.h"
 #include "platform/director/ScreenFit.h"
-#include "platform/director/TransitionFade.h"
+#include "platform/director/Transitions.h"
 #include "platform/input/BackKeyDispatcher.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchDispatcher.h"
