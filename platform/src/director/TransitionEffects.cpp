@@ -210,11 +210,11 @@ void WipeEffect::draw(TransitionPainter& paint, float t) const {
     Scene* behind = newSceneInFigure ? paint.outScene() : paint.inScene();
     Scene* front = newSceneInFigure ? paint.inScene() : paint.outScene();
     paint.drawScene(behind);
+    const float fraction = newSceneInFigure ? t : 1 - t;
     if (figure == WipeFigure::Whole) {
-        paint.drawScene(front);
+        if (fraction > 0) paint.drawScene(front);
         return;
     }
-    const float fraction = newSceneInFigure ? t : 1 - t;
     Renderer& renderer = paint.renderer();
     Canvas* picture = paint.capture(front);
     const Rect window = paint.windowRect();

@@ -70,7 +70,7 @@ struct PageTurnEffect {
 enum class WipeFigure { Whole, Bar, Radial };
 
 // A wipe: one scene is shown through a figure that grows (the new scene) or shrinks (the old one)
-// with the progress, the other whole behind it. The whole figure keeps the old scene until the change.
+// with the progress, the other whole behind it. The whole figure keeps the old scene until the end.
 struct WipeEffect {
     WipeFigure figure = WipeFigure::Whole;
     bool newSceneInFigure = false;  // else the old one

@@ -21,6 +21,15 @@ Scene* colourScene(Color4B colour) {
     return scene;
 }
 
+// Green with a blue block off the centre: a new scene shown moved, turned or scaled shows it.
+Scene* markedScene() {
+    Scene* scene = colourScene(kGreen);
+    platform::LayerColor* block = platform::LayerColor::create(kBlue, 100, 80);
+    block->setPosition({300, 40});
+    scene->addChild(block);
+    return scene;
+}
+
 class TransitionTest : public RenderTest {
 protected:
     void SetUp() override {
@@ -47,6 +56,33 @@ protected:
         Director::shared().mainLoop(1.0f / 60);
         draw(Director::shared().runningScene());
         return transition;
+    }
+
+    std::vector<Color4B> framePixels() {
+        std::vector<Color4B> pixels;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 480; ++x) pixels.push_back(renderer_->pixel(x, y));
+        return pixels;
+    }
+
+    // The pixels of a frame that match no pixel of the reference at or next to their place. A picture
+    // shown through a canvas may be resampled a pixel off along its edges; anything moved, turned,
+    // scaled or left over shows.
+    static int pixelsAwayFrom(const std::vector<Color4B>& frame, const std::vector<Color4B>& reference) {
+        int away = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 480; ++x) {
+                bool matched = false;
+                for (int dy = -1; dy <= 1 && !matched; ++dy) {
+                    for (int dx = -1; dx <= 1 && !matched; ++dx) {
+                        const int nx = std::clamp(x + dx, 0, 479), ny = std::clamp(y + dy, 0, 319);
+                        matched = near(frame[y * 480 + x], reference[ny * 480 + nx]);
+                    }
+                }
+                away += !matched;
+            }
+        }
+        return away;
     }
 
     // What a point shows: the old scene (red), the new one (green), black, or a mix.
@@ -157,6 +193,37 @@ TEST_F(TransitionTest, EveryKindShowsItsEffectSqueezedWithTheTransition) {
         const bool movesUpAndOut = kind == 13 || kind == 24 || kind == 27 || kind == 28;
         for (float x = 10; x < 480 && !movesUpAndOut; x += 40)
             EXPECT_EQ(whoIsAt({x, 310}), 'k') << "above the squeeze at x " << x;
+    }
+}
+
+// Every kind's effect ends, at progress 1, on its new scene in place with nothing of the old one left,
+// so that the hand-over to the new scene shows no jump; and once the time is up the director runs the
+// new scene and the old one has left.
+TEST_F(TransitionTest, EveryKindEndsOnItsNewSceneInPlace) {
+    Director& director = Director::shared();
+    for (int kind = 0; kind < TransitionKinds::kCount; ++kind) {
+        SCOPED_TRACE(TransitionKinds::name(kind));
+        runOldScene();
+        Scene* next = markedScene();
+        TransitionScene* frozen = TransitionKinds::create(kind, 1.0f, next);
+        ASSERT_NE(frozen, nullptr);
+        frozen->freezeAt(1);
+        director.replaceScene(frozen);
+        director.mainLoop(1.0f / 60);
+        draw(frozen);
+        const std::vector<Color4B> end = framePixels();
+        draw(next);
+        const std::vector<Color4B> alone = framePixels();
+        EXPECT_EQ(pixelsAwayFrom(end, alone), 0) << "pixels of the end differ from the new scene's own";
+
+        runOldScene();
+        platform::RefPtr<Scene> old(director.runningScene());
+        next = markedScene();
+        director.replaceScene(TransitionKinds::create(kind, 0.5f, next));
+        for (int frame = 0; frame < 40 && director.runningScene() != next; ++frame) director.mainLoop(1.0f / 60);
+        ASSERT_EQ(director.runningScene(), next);
+        EXPECT_TRUE(next->isRunning());
+        EXPECT_FALSE(old->isRunning());
     }
 }
 

@@ -39,7 +39,7 @@ namespace platform {
     KIND(MoveInT, MoveInEffect{.from = Vec2(0, 1), .push = false})                                           \
     /* The old scene is turned over like a page, from its right edge to the left. */                         \
     KIND(PageTurn, PageTurnEffect{})                                                                         \
-    /* The old scene stays until the change. */                                                              \
+    /* The old scene stays until the end. */                                                                  \
     KIND(Progress, WipeEffect{})                                                                             \
     /* A horizontal wipe: the new scene is uncovered from the left. */                                       \
     KIND(ProgressHorizontal, WipeEffect{                                                                     \
