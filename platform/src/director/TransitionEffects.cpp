@@ -22,18 +22,33 @@ void cornersOf(const Rect& r, Vec2 (&corners)[4]) {
     corners[3] = {r.minX(), r.maxY()};
 }
 
-// The edges of a tile of a grid over the window.
+// The edges of a tile.
 struct TileEdges {
     float x0, x1, y0, y1;
     Rect rect() const { return {x0, y0, x1 - x0, y1 - y0}; }
 };
 
-// Tile (i, j) of a grid of w x h tiles over the window. Its edges come from the same sums as its
-// neighbours', so that whole tiles meet without seams.
-TileEdges tileOf(const Rect& window, int i, int j, float w, float h) {
-    return {window.minX() + i * w, window.minX() + (i + 1) * w, window.minY() + j * h,
-            window.minY() + (j + 1) * h};
-}
+// The window cut into columns x rows tiles.
+struct TileGrid {
+    TileGrid(const Rect& area, int columnCount, int rowCount)
+        : window(area),
+          columns(columnCount),
+          rows(rowCount),
+          w(area.size.width / columnCount),
+          h(area.size.height / rowCount) {}
+    // Tile (i, j) from the bottom-left. Its edges come from the same sums as its neighbours', so that
+    // whole tiles meet without seams.
+    TileEdges tile(int i, int j) const {
+        return {window.minX() + i * w, window.minX() + (i + 1) * w, window.minY() + j * h,
+                window.minY() + (j + 1) * h};
+    }
+
+    Rect window;
+    int columns;
+    int rows;
+    float w;
+    float h;
+};
 
 // When a tile starts to go, from 0 (first) to 1 (last), for its centre in window fractions.
 float delayOf(TileOrder order, float x, float y) {
@@ -75,8 +90,7 @@ float phase(float t, float from, float to) { return std::clamp((t - from) / (to 
 } // namespace
 
 void CrossFadeEffect::draw(TransitionPainter& paint, float t) const {
-    paint.drawScene(paint.inScene());
-    Canvas* old = paint.capture(paint.outScene());
+    Canvas* old = paint.drawNewSceneUnderPictureOfOld();
     const Rect window = paint.windowRect();
     Vec2 corners[4];
     cornersOf(window, corners);
@@ -91,17 +105,14 @@ void FadeEffect::draw(TransitionPainter& paint, float t) const {
 }
 
 void TilesEffect::draw(TransitionPainter& paint, float t) const {
-    paint.drawScene(paint.inScene());
-    Canvas* old = paint.capture(paint.outScene());
-    const Rect window = paint.windowRect();
-    const float w = window.size.width / columns;
-    const float h = window.size.height / rows;
+    Canvas* old = paint.drawNewSceneUnderPictureOfOld();
+    const TileGrid grid(paint.windowRect(), columns, rows);
     for (int i = 0; i < columns; ++i) {
         for (int j = 0; j < rows; ++j) {
             const float delay = delayOf(order, (i + 0.5f) / columns, (j + 0.5f) / rows);
             const float gone = std::clamp((t - delay * 0.6f) / 0.4f, 0.0f, 1.0f);
             if (gone >= 1) continue;
-            const TileEdges tile = tileOf(window, i, j, w, h);
+            const TileEdges tile = grid.tile(i, j);
             const float keepX = shrinkWidth ? gone / 2 : 0;
             const float keepY = gone / 2;
             const float left = tile.x0 + (tile.x1 - tile.x0) * keepX,
@@ -115,16 +126,12 @@ void TilesEffect::draw(TransitionPainter& paint, float t) const {
 }
 
 void TurnOffTilesEffect::draw(TransitionPainter& paint, float t) const {
-    paint.drawScene(paint.inScene());
-    Canvas* old = paint.capture(paint.outScene());
-    const Rect window = paint.windowRect();
-    const float w = window.size.width / kSwitchOffColumns;
-    const float h = window.size.height / kSwitchOffRows;
+    Canvas* old = paint.drawNewSceneUnderPictureOfOld();
+    const TileGrid grid(paint.windowRect(), kSwitchOffColumns, kSwitchOffRows);
     const auto& order = switchOffOrder();
     const auto off = static_cast<std::size_t>(t * order.size());
     for (std::size_t k = off; k < order.size(); ++k) {
-        const TileEdges tile =
-            tileOf(window, order[k] % kSwitchOffColumns, order[k] / kSwitchOffColumns, w, h);
+        const TileEdges tile = grid.tile(order[k] % kSwitchOffColumns, order[k] / kSwitchOffColumns);
         const Vec2 corners[4] = {
             {tile.x0, tile.y0}, {tile.x1, tile.y0}, {tile.x1, tile.y1}, {tile.x0, tile.y1}};
         paint.drawCanvasQuad(old, tile.rect(), corners);
@@ -174,8 +181,7 @@ void MoveInEffect::draw(TransitionPainter& paint, float t) const {
 // The fold runs down from the top and left across the page: the part of the old scene right of the
 // fold is turned over onto its left (its back shown darker), uncovering the new scene.
 void PageTurnEffect::draw(TransitionPainter& paint, float t) const {
-    paint.drawScene(paint.inScene());
-    Canvas* page = paint.capture(paint.outScene());
+    Canvas* page = paint.drawNewSceneUnderPictureOfOld();
     const Rect window = paint.windowRect();
     const float fold = window.minX() + window.size.width * (1 - t);
     const float lean = window.size.width * 0.15f * (1 - t) * t * 4;  // the fold leans while it travels
@@ -272,8 +278,7 @@ void ShrinkGrowEffect::draw(TransitionPainter& paint, float t) const {
 
 void SplitEffect::draw(TransitionPainter& paint, float t) const {
     constexpr int kStrips = 3;
-    paint.drawScene(paint.inScene());
-    Canvas* old = paint.capture(paint.outScene());
+    Canvas* old = paint.drawNewSceneUnderPictureOfOld();
     const Rect window = paint.windowRect();
     const float moved = TransitionPainter::easeIn(t);
     for (int k = 0; k < kStrips; ++k) {

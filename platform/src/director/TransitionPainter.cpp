@@ -33,6 +33,11 @@ Canvas* TransitionPainter::capture(Scene* scene) const {
     return canvas;
 }
 
+Canvas* TransitionPainter::drawNewSceneUnderPictureOfOld() const {
+    drawScene(in_);
+    return capture(out_);
+}
+
 void TransitionPainter::drawCanvasQuad(Canvas* canvas, const Rect& source, const Vec2 (&corners)[4],
                                        std::uint8_t opacity) const {
     if (opacity == 0) return;

@@ -33,6 +33,8 @@ public:
     // The scene drawn into a canvas cleared to opaque black (what the frame shows behind it), in
     // window points.
     Canvas* capture(Scene* scene) const;
+    // Draws the new scene whole and returns a picture of the old one, to be shown over it in pieces.
+    Canvas* drawNewSceneUnderPictureOfOld() const;
     // Shows the part of the canvas under `source` (window points) on the quad of `corners` (window
     // points: bottom-left, bottom-right, top-right, top-left) at the opacity.
     void drawCanvasQuad(Canvas* canvas, const Rect& source, const Vec2 (&corners)[4],
