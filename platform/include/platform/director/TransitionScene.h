@@ -21,7 +21,6 @@ public:
     bool isTransition() const override { return true; }
     const char* kindName() const override { return "Transition"; }
 
-    TransitionKind kind() const { return kind_; }
     Scene* inScene() const { return in_.get(); }
     Scene* outScene() const { return out_.get(); }
     float duration() const { return duration_; }
