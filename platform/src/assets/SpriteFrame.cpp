@@ -6,6 +6,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/assets/TextureCache.h"
 #include "platform/base/Log.h"
+#include "RectText.h"
 
 namespace platform {
 
@@ -17,17 +18,6 @@ bool isFinite(const Rect& r) {
 }
 
 Rect swappedSides(const Rect& r) { return {r.origin, Size(r.size.height, r.size.width)}; }
-
-std::string describe(const Rect& r) {
-    auto text = [](float v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
-        return s;
-    };
-    return "{{" + text(r.origin.x) + "," + text(r.origin.y) + "},{" + text(r.size.width) + "," +
-           text(r.size.height) + "}}";
-}
 
 } // namespace
 
@@ -54,12 +44,12 @@ SpriteFrame* SpriteFrame::create(Texture* texture, Rect rectInPixels, bool rotat
     Rect region = rotated ? swappedSides(rectInPixels) : rectInPixels;
     const Rect requested = region;
     if (!clampRegion(region, texture->size())) {
-        Log::warning("Frame " + describe(rectInPixels) + " lies outside the picture \"" + texture->name() + "\"");
+        Log::warning("Frame " + rectText(rectInPixels) + " lies outside the picture \"" + texture->name() + "\"");
         return nullptr;
     }
     if (!(region == requested))
-        Log::warning("Frame " + describe(rectInPixels) + " reaches past the picture \"" + texture->name() +
-                     "\"; clamped to " + describe(rotated ? swappedSides(region) : region));
+        Log::warning("Frame " + rectText(rectInPixels) + " reaches past the picture \"" + texture->name() +
+                     "\"; clamped to " + rectText(rotated ? swappedSides(region) : region));
     Rect rect = rotated ? swappedSides(region) : region;
     if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) offset = {};
     if (!(originalSize.width > 0 && originalSize.height > 0 && std::isfinite(originalSize.width) &&

@@ -1,8 +1,11 @@
 #include "platform/assets/SpriteFrameCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
+#include "RectText.h"
 #include "SpriteSheetReader.h"
 #include "platform/assets/AssetLocator.h"
 #include "platform/assets/PropertyList.h"
@@ -26,17 +29,12 @@ void reportProblems(const std::string& plist, const std::vector<std::string>& pr
         warnSheet(plist, std::to_string(problems.size() - shown) + " more frames left out");
 }
 
-std::string describe(const Rect& r) {
-    return "{{" + std::to_string(int(r.origin.x)) + "," + std::to_string(int(r.origin.y)) + "},{" +
-           std::to_string(int(r.size.width)) + "," + std::to_string(int(r.size.height)) + "}}";
-}
-
 // The frame's texture region checked against the texture; clamped when it reaches past an edge.
 bool fitFrame(SheetFrame& frame, const Texture& texture, std::vector<std::string>& problems) {
     Rect region = frame.rotated ? Rect(frame.rect.origin, Size(frame.rect.size.height, frame.rect.size.width))
                                 : frame.rect;
     const Rect requested = region;
-    const std::string label = "frame \"" + frame.name + "\" " + describe(frame.rect);
+    const std::string label = "frame \"" + frame.name + "\" " + rectText(frame.rect);
     if (!SpriteFrame::clampRegion(region, texture.size())) {
         problems.push_back(label + " lies outside the texture or is empty; left out");
         return false;
@@ -44,6 +42,21 @@ bool fitFrame(SheetFrame& frame, const Texture& texture, std::vector<std::string
     if (!(region == requested)) problems.push_back(label + " reaches past the texture; clamped");
     frame.rect = frame.rotated ? Rect(region.origin, Size(region.size.height, region.size.width)) : region;
     return true;
+}
+
+// The part of the sheet's picture its frames cover, from its top left corner; frames beyond any
+// picture's size are left to be refused one by one.
+Size extentOf(const std::vector<SheetFrame>& frames) {
+    Size extent(1, 1);
+    for (const SheetFrame& frame : frames) {
+        const Size side = frame.rotated ? Size(frame.rect.size.height, frame.rect.size.width) : frame.rect.size;
+        const float right = frame.rect.origin.x + side.width;
+        const float bottom = frame.rect.origin.y + side.height;
+        if (!(right <= Texture::kMaxSide && bottom <= Texture::kMaxSide)) continue;  // NaN too
+        extent.width = std::max(extent.width, right);
+        extent.height = std::max(extent.height, bottom);
+    }
+    return {std::ceil(extent.width), std::ceil(extent.height)};
 }
 
 } // namespace
@@ -83,10 +96,8 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
     }
     const std::string texturePath = textureFile ? *textureFile : textureFileFor(plist, named);
     Texture* texture = TextureCache::shared().addImage(texturePath);
-    if (!texture) {
-        warnSheet(plist, "texture \"" + texturePath + "\" cannot be loaded; no frames added");
-        return false;
-    }
+    // The picture's own warning has named it: its frames show a placeholder where they belong.
+    if (!texture) texture = TextureCache::shared().placeholder(extentOf(sheet->frames));
     for (auto& frame : sheet->frames) {
         if (!fitFrame(frame, *texture, sheet->problems)) continue;
         SpriteFrame* made = SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.originalSize);

@@ -1,8 +1,11 @@
 #include "platform/assets/TextureCache.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,6 +30,33 @@ std::string sizeText(const ImageDimensions& size) {
     return std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
 }
 
+std::string placeholderKey(int width, int height) {
+    return "<placeholder " + std::to_string(width) + "x" + std::to_string(height) + ">";
+}
+
+// Magenta and white squares in a dark frame: no picture of the app looks like it, so a missing one
+// stands out wherever it is drawn, at any scale.
+std::vector<std::uint8_t> placeholderPixels(int width, int height) {
+    constexpr int kSquare = 8;
+    constexpr int kFrame = 2;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool frame = x < kFrame || y < kFrame || x >= width - kFrame || y >= height - kFrame;
+            const bool magenta = ((x / kSquare) + (y / kSquare)) % 2 == 0;
+            const std::uint8_t rgb[3] = {frame ? std::uint8_t(0x20) : std::uint8_t(0xFF),
+                                         frame ? std::uint8_t(0x20) : magenta ? std::uint8_t(0x00) : std::uint8_t(0xFF),
+                                         frame ? std::uint8_t(0x20) : std::uint8_t(0xFF)};
+            std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            pixel[0] = rgb[0];
+            pixel[1] = rgb[1];
+            pixel[2] = rgb[2];
+            pixel[3] = 0xFF;
+        }
+    }
+    return pixels;
+}
+
 } // namespace
 
 TextureCache& TextureCache::shared() {
@@ -35,14 +65,40 @@ TextureCache& TextureCache::shared() {
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
+    std::optional<Size> headerSize;
+    return addDecoded(file, headerSize);
+}
+
+Texture* TextureCache::addDecoded(const std::string& file, std::optional<Size>& headerSize) {
     if (auto* cached = textureForKey(file)) return cached;
-    Texture* texture = decode(file);
+    Texture* texture = decode(file, headerSize);
     if (!texture) return nullptr;
     textures_[file] = texture;
     return texture;
 }
 
-Texture* TextureCache::decode(const std::string& file) const {
+Texture* TextureCache::addImageOrPlaceholder(const std::string& file) {
+    std::optional<Size> headerSize;
+    if (Texture* texture = addDecoded(file, headerSize)) return texture;
+    return placeholder(headerSize.value_or(Size(kPlaceholderSide, kPlaceholderSide)));
+}
+
+Texture* TextureCache::placeholder(Size size) {
+    auto side = [](float wanted) {
+        return wanted >= 1 && wanted <= Texture::kMaxSide ? static_cast<int>(std::lround(wanted)) : 1;
+    };
+    int width = side(size.width);
+    int height = side(size.height);
+    if (static_cast<long long>(width) * height > kMostPlaceholderPixels) width = height = kPlaceholderSide;
+    const std::string key = placeholderKey(width, height);
+    if (Texture* cached = textureForKey(key)) return cached;
+    std::vector<std::uint8_t> pixels = placeholderPixels(width, height);
+    Texture* texture = Texture::createFromPixels(width, height, pixels.data(), key);
+    addTexture(texture, key);
+    return texture;
+}
+
+Texture* TextureCache::decode(const std::string& file, std::optional<Size>& headerSize) const {
     const std::string path = AssetLocator::shared().fullPathForFilename(file);
     if (path.empty()) {
         warnPicture(file, "file not found");
@@ -59,10 +115,12 @@ Texture* TextureCache::decode(const std::string& file) const {
         warnPicture(file, "cannot read " + path);
         return nullptr;
     }
-    if (auto size = ImageProbe::dimensions(*bytes); size && isTooLarge(*size)) {
+    const auto size = ImageProbe::dimensions(*bytes);
+    if (size && isTooLarge(*size)) {
         warnPicture(file, sizeText(*size) + "; at most " + std::to_string(Texture::kMaxSide) + " a side");
         return nullptr;
     }
+    if (size) headerSize = Size(static_cast<float>(size->width), static_cast<float>(size->height));
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface) {

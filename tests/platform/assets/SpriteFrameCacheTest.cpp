@@ -158,18 +158,26 @@ TEST_F(SpriteFrameCacheTest, WithoutMetadataTheTextureIsTheSheetNameWithPng) {
     EXPECT_EQ(frames().spriteFrameByName("a")->texture(), TextureCache::shared().textureForKey("Title_pack.png"));
 }
 
-TEST_F(SpriteFrameCacheTest, AMissingTextureAddsNoFramesAndNamesTheTexture) {
-    folder_.write("Other.plist", plistDocument("<key>a</key>" + format2("{{0,0},{4,4}}", "{0,0}", false, "{4,4}"),
+// The frames of a sheet whose texture is lost show a placeholder covering all of them, so the sprites
+// made of them keep their sizes; the one warning names the texture.
+TEST_F(SpriteFrameCacheTest, AMissingTextureGivesFramesOnAPlaceholderAndNamesTheTexture) {
+    folder_.write("Other.plist", plistDocument("<key>a</key>" + format2("{{0,0},{4,4}}", "{0,0}", false, "{4,4}") +
+                                                   "<key>b</key>" + format2("{{30,2},{10,20}}", "{0,0}", true, "{10,20}"),
                                                metadata("Absent.png", 2)));
     LogCapture log;
 
-    EXPECT_FALSE(frames().addSpriteFramesWithFile("Other.plist"));
-    EXPECT_EQ(frames().frameCount(), 0u);
-    EXPECT_GE(log.warningsMentioning("Absent.png"), 1u);
+    EXPECT_TRUE(frames().addSpriteFramesWithFile("Other.plist"));
+    ASSERT_NE(frames().spriteFrameByName("b"), nullptr);
+    EXPECT_EQ(frames().spriteFrameByName("b")->rect(), Rect(30, 2, 10, 20));
+    const Texture* placeholder = frames().spriteFrameByName("a")->texture();
+    EXPECT_EQ(frames().spriteFrameByName("b")->texture(), placeholder);
+    EXPECT_EQ(placeholder->size(), Size(50, 12));  // stored turned: 20 wide, 10 tall from (30, 2)
+    EXPECT_EQ(placeholder->pixelAt(4, 4), 0xFF00FFFFu);
+    ASSERT_EQ(log.warnings().size(), 1u);
+    EXPECT_NE(log.warnings()[0].find("\"Absent.png\""), std::string::npos) << log.warnings()[0];
     // Asked again (every title screen asks), it is not read and reported again.
-    std::size_t warnings = log.warnings().size();
-    EXPECT_FALSE(frames().addSpriteFramesWithFile("Other.plist"));
-    EXPECT_EQ(log.warnings().size(), warnings);
+    EXPECT_TRUE(frames().addSpriteFramesWithFile("Other.plist"));
+    EXPECT_EQ(log.warnings().size(), 1u);
 }
 
 TEST_F(SpriteFrameCacheTest, AMissingOrMalformedSheetWarnsOnceAndAddsNothing) {
@@ -208,6 +216,34 @@ TEST_F(SpriteFrameCacheTest, FramesOutsideTheTextureAreRefusedAndFramesPastItsEd
     EXPECT_EQ(log.warnings().size(), 5u);
     for (const char* name : {"outside", "garbage rect", "empty", "past edge"})
         EXPECT_GE(log.warningsMentioning(name), 1u) << name;
+}
+
+// Numbers beyond an int's range are printed in their warnings as they are (once a conversion to int,
+// undefined for such values): the frame is named with its size and clamped or left out.
+TEST_F(SpriteFrameCacheTest, FramesOfHugeNumbersAreNamedAsWrittenInTheirWarnings) {
+    struct Case {
+        const char* rect;
+        const char* shownAs;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"{{0,0},{2147483647,2147483647}}", "{{0,0},{2147483648,2147483648}}", true},
+        {"{{2147483647,2147483647},{4,4}}", "{{2147483648,2147483648},{4,4}}", false},
+        {"{{-2147483648,-3e9},{8,8}}", "{{-2147483648,-3000000000},{8,8}}", false},
+        {"{{0,0},{1e30,4}}", "{{0,0},{1000000015047466219876688855040,4}}", true},
+    };
+    for (const Case& c : cases) {
+        frames().removeSpriteFrames();
+        folder_.write("Huge.plist", plistDocument("<key>huge</key>" + format2(c.rect, "{0,0}", false, "{4,4}"),
+                                                  metadata("Title_pack.png", 2)));
+        LogCapture log;
+        ASSERT_TRUE(frames().addSpriteFramesWithFile("Huge.plist")) << c.rect;
+        EXPECT_EQ(frames().spriteFrameByName("huge") != nullptr, c.kept) << c.rect;
+        ASSERT_EQ(log.warnings().size(), 1u) << c.rect;
+        EXPECT_NE(log.warnings()[0].find(std::string("\"huge\" ") + c.shownAs), std::string::npos)
+            << log.warnings()[0];
+    }
+    EXPECT_EQ(frames().spriteFrameByName("huge")->rect(), Rect(0, 0, 64, 4));
 }
 
 TEST_F(SpriteFrameCacheTest, TextureNamesThatLeaveTheAssetFolderAreRefused) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
 #include "PictureFiles.h"
 #include "TestFolder.h"
 #include "platform/assets/AssetLocator.h"
@@ -86,19 +90,36 @@ TEST_F(TextureCacheTest, CachesByNameUntilRemoved) {
 
 struct BadPictureCase {
     const char* label;
-    std::string contents;  // empty: no file at all
+    std::string contents;  // empty: no file at all, unless a picture of `cutSize` is written and cut in half
+    Size placeholder;      // the size of what a sprite shows instead
+    Size cutSize = {};
 };
 
 class BadPictureTest : public TextureCacheTest, public ::testing::WithParamInterface<BadPictureCase> {};
 
+// The first half of the bytes of a PNG of that size: its header is whole, its pixels cut short.
+std::string halfAPicture(TestFolder& folder, Size size) {
+    const std::string whole = folder.file("whole.png");
+    EXPECT_TRUE(writeSolidPicture(whole, static_cast<int>(size.width), static_cast<int>(size.height), 0x123456FF));
+    std::ifstream in(whole, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.substr(0, bytes.size() / 2);
+}
+
 TEST_P(BadPictureTest, GivesNothingAndOneWarningNamingTheFile) {
-    const std::string name = std::string("bad ") + GetParam().label + ".png";
-    if (!GetParam().contents.empty()) folder_.write(name, GetParam().contents);
+    const BadPictureCase& bad = GetParam();
+    const std::string name = std::string("bad ") + bad.label + ".png";
+    if (bad.cutSize.width > 0) folder_.write(name, halfAPicture(folder_, bad.cutSize));
+    else if (!bad.contents.empty()) folder_.write(name, bad.contents);
     LogCapture log;
 
     EXPECT_EQ(cache().addImage(name), nullptr);
     EXPECT_EQ(cache().addImage(name), nullptr);
     EXPECT_EQ(cache().textureCount(), 0u);
+    Texture* shown = cache().addImageOrPlaceholder(name);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->size(), bad.placeholder);
+    EXPECT_EQ(shown, cache().placeholder(bad.placeholder));  // one placeholder for each size
     ASSERT_EQ(log.warnings().size(), 1u);
     EXPECT_NE(log.warnings()[0].find(name), std::string::npos) << log.warnings()[0];
 }
@@ -111,12 +132,37 @@ std::string hugePngHeader() {
     return bytes + std::string(4, '\0');
 }
 
+constexpr float kSide = TextureCache::kPlaceholderSide;
+
 INSTANTIATE_TEST_SUITE_P(Table, BadPictureTest,
-                         ::testing::Values(BadPictureCase{"Missing", ""},
-                                           BadPictureCase{"Garbage", "this is not a picture at all"},
-                                           BadPictureCase{"TruncatedPng", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
-                                           BadPictureCase{"HugeHeader", hugePngHeader()}),
+                         ::testing::Values(BadPictureCase{"Missing", "", {kSide, kSide}},
+                                           BadPictureCase{"Garbage", "this is not a picture at all", {kSide, kSide}},
+                                           BadPictureCase{"TruncatedPng", std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+                                                          {kSide, kSide}},
+                                           BadPictureCase{"HugeHeader", hugePngHeader(), {kSide, kSide}},
+                                           BadPictureCase{"CutInHalf", "", {230, 120}, {230, 120}}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Placeholders are visible (magenta squares in a dark frame) and bounded in memory, whatever is asked.
+TEST_F(TextureCacheTest, PlaceholdersAreVisibleAndBounded) {
+    struct Case {
+        Size asked;
+        Size made;
+    };
+    const Case cases[] = {
+        {{40, 20}, {40, 20}},          {{0.4f, 3}, {1, 3}},        {{-5, 1e30f}, {1, 1}},
+        {{NAN, 8}, {1, 8}},            {{4096, 4096}, {kSide, kSide}}, {{2048, 2048}, {2048, 2048}},
+    };
+    for (const Case& c : cases) {
+        Texture* texture = cache().placeholder(c.asked);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->size(), c.made) << c.asked.width << " x " << c.asked.height;
+    }
+    Texture* texture = cache().placeholder({40, 20});
+    EXPECT_EQ(texture->pixelAt(0, 0), 0x202020FFu);   // the frame
+    EXPECT_EQ(texture->pixelAt(3, 3), 0xFF00FFFFu);   // a magenta square
+    EXPECT_EQ(texture->pixelAt(10, 3), 0xFFFFFFFFu);  // the white one beside it
+}
 
 TEST_F(TextureCacheTest, RefusesPicturesWiderThanTheLimit) {
     ASSERT_TRUE(writeSolidPicture(folder_.file("wide.png"), Texture::kMaxSide + 1, 1, 0xFFFFFFFF));

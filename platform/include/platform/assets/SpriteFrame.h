@@ -23,7 +23,8 @@ public:
     // originalSize defaults to the rectangle's size. Autoreleased.
     static SpriteFrame* create(Texture* texture, Rect rectInPixels, bool rotated = false, Vec2 offset = {},
                                Size originalSize = {});
-    // The whole picture of a file, through the texture cache; nothing when it cannot be loaded.
+    // The whole picture of a file, through the texture cache; nothing when it cannot be loaded (an
+    // animation keeps the picture before it for that turn).
     static SpriteFrame* create(const std::string& file);
     ~SpriteFrame() override;
 

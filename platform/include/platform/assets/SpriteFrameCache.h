@@ -23,7 +23,8 @@ public:
     static SpriteFrameCache& shared();
 
     // True when the sheet's frames are available (now or from an earlier load); false, with a
-    // warning naming the sheet, when it or its texture cannot be read.
+    // warning naming the sheet, when it cannot be read. Frames of a texture that cannot be read
+    // show the texture cache's placeholder, of the size the frames cover (one warning names the texture).
     bool addSpriteFramesWithFile(const std::string& plist);
     // The same with the texture file given by the caller.
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/base/RefPtr.h"
@@ -19,6 +20,12 @@ public:
     // AssetLocator). Nothing, and one warning naming the file, when it is missing, undecodable or
     // larger than Texture::kMaxSide on a side. The cache owns the result: retain it to keep it.
     Texture* addImage(const std::string& file);
+    // addImage, or when that gives nothing, a placeholder that shows where the picture belongs: of
+    // the picture's size when its header could still be read, else kPlaceholderSide a side.
+    Texture* addImageOrPlaceholder(const std::string& file);
+    // A placeholder of about that size in pixels (sides of at least 1; larger than kMostPlaceholderPixels
+    // gives kPlaceholderSide a side instead). Shared by every picture of the same size.
+    Texture* placeholder(Size size);
     // Puts a texture made elsewhere (a render target, a generated picture) under `key`.
     void addTexture(Texture* texture, const std::string& key);
     Texture* textureForKey(const std::string& key) const;
@@ -35,9 +42,13 @@ public:
     void dumpCachedTextureInfo() const;
 
     static constexpr std::size_t kMaxFileBytes = 64u << 20;
+    static constexpr int kPlaceholderSide = 64;
+    static constexpr long long kMostPlaceholderPixels = 2048LL * 2048LL;
 
 private:
-    Texture* decode(const std::string& file) const;
+    // The texture, or nothing; then `headerSize` holds the size the file's header claims, if it has one.
+    Texture* decode(const std::string& file, std::optional<Size>& headerSize) const;
+    Texture* addDecoded(const std::string& file, std::optional<Size>& headerSize);
 
     std::map<std::string, RefPtr<Texture>> textures_;
 };
