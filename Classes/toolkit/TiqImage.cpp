@@ -37,7 +37,7 @@ TiqImage* TiqImage::imageAdd(platform::Node* parent, const std::string& file) {
 }
 
 TiqImage* TiqImage::imageAdd(const std::string& file) {
-    // A missing file gives an empty picture (size 0) and the texture cache's warning.
+    // A missing file gives the texture cache's placeholder and its warning.
     return makeImage([&](TiqImage* image) { return image->initWithFile(file); });
 }
 

@@ -61,15 +61,15 @@ bool Sprite::init() {
     return true;
 }
 
+// A picture that cannot be loaded (the cache has named the file) is shown as a placeholder, so that
+// the sprite keeps a size: a button made of it can still be seen and touched.
 bool Sprite::initWithFile(const std::string& file) {
-    // A missing picture leaves an empty sprite; the cache has logged the file.
-    return initWithTexture(TextureCache::shared().addImage(file));
+    return initWithTexture(TextureCache::shared().addImageOrPlaceholder(file));
 }
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rectInPixels) {
-    Texture* texture = TextureCache::shared().addImage(file);
-    if (!texture) return initWithTexture(nullptr);
-    return initWithTexture(texture, rectInPixels);
+    if (Texture* texture = TextureCache::shared().addImage(file)) return initWithTexture(texture, rectInPixels);
+    return initWithTexture(TextureCache::shared().placeholder(rectInPixels.size));
 }
 
 bool Sprite::initWithTexture(Texture* texture) {

@@ -6,6 +6,7 @@
 #include "platform/input/Touch.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItem.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/scene/MenuItemImage.h"
 #include "platform/scene/Sprite.h"
 #include "platform/testing/Stage.h"
@@ -244,11 +245,13 @@ TEST(MenuItemImage, ShowsTheSelectedPictureWhileSelectedAndTheDisabledOneWhileDi
     EXPECT_TRUE(plain->normalImage()->isVisible());  // no selected picture: the normal one stays
 }
 
-TEST(MenuItemImage, AMissingPictureGivesAnEmptyItemNotNothing) {
+// A button whose picture is lost still has a size, so that it can be seen and touched.
+TEST(MenuItemImage, AMissingPictureGivesAPlaceholderItemNotNothing) {
     Stage stage;
     MenuItemImage* item = MenuItemImage::create("no-such-button.png", "no-such-button-down.png");
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->contentSize(), Size(0, 0));
+    const float side = TextureCache::kPlaceholderSide;
+    EXPECT_EQ(item->contentSize(), Size(side, side));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/assets/Texture.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/ProgressTimer.h"
@@ -184,13 +185,17 @@ TEST(Layers, AreWindowSizedPositionedByTheirCornerAndColourLayersKeepTheirColour
     EXPECT_EQ(LayerColor::create({0, 0, 0, 255})->contentSize(), Size(480, 320));
 }
 
-TEST(Sprites, AMissingFileGivesAnEmptySpriteNotNothing) {
+TEST(Sprites, AMissingFileGivesAPlaceholderSpriteNotNothing) {
     Stage stage;
     Sprite* sprite = Sprite::create("no-such-picture.png");
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->texture(), nullptr);
-    EXPECT_EQ(sprite->contentSize(), Size(0, 0));
-    EXPECT_EQ(Sprite::create("no-such-picture.png", Rect(0, 0, 10, 10))->contentSize(), Size(0, 0));
+    const float side = TextureCache::kPlaceholderSide;
+    EXPECT_EQ(sprite->texture(), TextureCache::shared().placeholder(Size(side, side)));
+    EXPECT_EQ(sprite->contentSize(), Size(side, side));
+    // Asked for a part of the picture, the placeholder takes that part's size.
+    Sprite* part = Sprite::create("no-such-picture.png", Rect(30, 20, 10, 12));
+    EXPECT_EQ(part->contentSize(), Size(10, 12));
+    EXPECT_EQ(part->textureRect(), Rect(0, 0, 10, 12));
     EXPECT_EQ(Sprite::createWithSpriteFrameName("no-such-frame"), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrame(nullptr), nullptr);
 }
@@ -216,7 +221,7 @@ TEST(Sprites, TextureRectangleFrameAndTextureSwap) {
     part->setTexture(other);
     EXPECT_EQ(part->texture(), other);
     EXPECT_EQ(part->textureRect(), Rect(16, 8, 20, 10));
-    Sprite* empty = Sprite::create("no-such-picture.png");
+    Sprite* empty = Sprite::create();
     empty->setTexture(other);
     EXPECT_EQ(empty->contentSize(), Size(40, 40));
 }

@@ -17,7 +17,8 @@ class Texture;
 class Sprite : public Node {
 public:
     static Sprite* create();
-    // Through the texture cache. A missing or undecodable file gives an empty sprite (never nullptr)
+    // Through the texture cache. A missing or undecodable file gives a sprite showing the cache's
+    // placeholder (never nullptr; of the picture's size when known: the rect's, or the file header's)
     // and the cache's one warning naming the file.
     static Sprite* create(const std::string& file);
     static Sprite* create(const std::string& file, const Rect& rectInPixels);
