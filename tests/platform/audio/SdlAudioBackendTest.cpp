@@ -64,6 +64,14 @@ public:
         for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(bytes()));
         return file.string();
     }
+    // The first share of the bytes of `whole`, under a new name in the folder.
+    std::string cut(const std::string& whole, const std::string& name, double share) const {
+        std::ifstream in(whole, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        fs::path file = path_ / name;
+        std::ofstream(file, std::ios::binary) << bytes.substr(0, static_cast<std::size_t>(bytes.size() * share) | 1);
+        return file.string();
+    }
     std::string missing() const { return (path_ / "nothing here.ogg").string(); }
 
 private:
@@ -164,6 +172,48 @@ TEST_F(SdlAudioBackendTest, GarbageFileThroughTheEngineGivesAnIdSilenceAndOneWar
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("\"noise.mp3\""), std::string::npos);
     EXPECT_NE(warnings[1].find("\"absent.ogg\""), std::string::npos);
+}
+
+// A sound file cut short: the WAV ends inside a sample frame, the Ogg file loses its last pages, which
+// SDL_mixer reads as a sound of no samples. Neither is a lack of channels.
+TEST_F(SdlAudioBackendTest, ACutSoundPlaysItsWholeFramesOrIsNamedAsUndecodable) {
+    struct Case {
+        const char* name;
+        const Format& format;
+        double keptShare;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"cut.wav", kFormats[0], 0.5, true},
+        {"cut.ogg", kFormats[1], 0.5, false},
+    };
+    installInEngine();
+    for (const Case& c : cases) {
+        sounds_.cut(sounds_.tone(c.format), c.name, c.keptShare);
+        LogCapture log;
+        EffectId id = AudioEngine::shared().playEffect(c.name, true);
+        EXPECT_EQ(AudioEngine::shared().isEffectPlaying(id), c.plays) << c.name;
+        auto warnings = log.at(platform::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), c.plays ? 0u : 1u) << c.name;
+        if (!c.plays) EXPECT_NE(warnings[0].find(std::string("\"") + c.name + "\""), std::string::npos) << warnings[0];
+        AudioEngine::shared().stopAllEffects();
+    }
+}
+
+// Every channel busy is said once; a later, different fault is still said.
+TEST_F(SdlAudioBackendTest, TheBusyChannelsWarningHidesNoOtherWarning) {
+    sounds_.tone(kFormats[0]);
+    sounds_.cut(sounds_.tone(kFormats[1]), "cut.ogg", 0.5);
+    installInEngine();
+    LogCapture log;
+    for (int i = 0; i < SdlAudioBackend::kChannels + 3; ++i) AudioEngine::shared().playEffect("tone.wav", true);
+    AudioEngine::shared().playEffect("cut.ogg");
+
+    auto warnings = log.at(platform::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("busy"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("\"cut.ogg\""), std::string::npos) << warnings[1];
+    EXPECT_EQ(warnings[1].find("busy"), std::string::npos) << warnings[1];
 }
 
 TEST_F(SdlAudioBackendTest, EffectsPlayPauseResumeAndStopById) {

@@ -67,6 +67,7 @@ private:
     SdlAudioBackend(int rate, int channels, int bytesPerFrame);
     Mix_Chunk* chunkFor(const std::string& path);
     bool loadTrack(const std::string& path);
+    void warnNotPlayed(const std::string& path);
     // The mixer channel playing (or paused on) this effect, or -1 when it ended or was replaced.
     int channelOf(EffectId id) const;
 

@@ -110,13 +110,23 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& path) {
     return chunks_.emplace(path, std::move(chunk)).first->second.get();
 }
 
+// The mixer answers -1 both when every channel is taken and when it refuses the sound itself: each
+// is reported as what it is, under its own key, so that one never hides the other.
+void SdlAudioBackend::warnNotPlayed(const std::string& path) {
+    if (Mix_Playing(-1) >= kChannels) {
+        Log::warnOnce("audio:channels", "audio: all " + std::to_string(kChannels) +
+                                            " sound channels are busy; an effect is left out");
+        return;
+    }
+    Log::warnOnce("audio:play:" + path, "audio: cannot play " + path + ": " + Mix_GetError() + "; an effect is left out");
+}
+
 bool SdlAudioBackend::playEffect(EffectId id, const std::string& path, bool loop) {
     Mix_Chunk* chunk = chunkFor(path);
     if (!chunk) return false;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) {
-        Log::warnOnce("audio:channels", "audio: all " + std::to_string(kChannels) +
-                                            " sound channels are busy; an effect is left out");
+        warnNotPlayed(path);
         return true;
     }
     effectChannels_.erase(channelOwners_[channel]);

@@ -38,17 +38,41 @@ ChunkPtr chunkFromWav(const std::vector<std::uint8_t>& wav, std::string& error) 
     return chunk;
 }
 
+// Bytes of one sample frame at the device's format.
+std::uint32_t deviceFrameBytes() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || channels <= 0) return 0;
+    return static_cast<std::uint32_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+}
+
+// The mixer refuses to play a chunk that ends inside a sample frame ("bad frame"): a sound cut short
+// keeps its whole frames, and one without a single frame (SDL_mixer reads a cut Ogg file as empty)
+// counts as not decoded.
+bool keepWholeFrames(Mix_Chunk& chunk) {
+    const std::uint32_t frameBytes = deviceFrameBytes();
+    if (frameBytes == 0) return chunk.alen > 0;
+    chunk.alen -= chunk.alen % frameBytes;
+    return chunk.alen > 0;
+}
+
 } // namespace
 
 void ChunkFreer::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 ChunkPtr SdlSoundLoader::loadChunk(const std::string& path, std::string& error) {
     if (!needsFfmpeg(path)) {
-        if (ChunkPtr chunk{Mix_LoadWAV(path.c_str())}) return chunk;
-        error = Mix_GetError();
+        ChunkPtr chunk{Mix_LoadWAV(path.c_str())};
+        if (chunk && keepWholeFrames(*chunk)) return chunk;
+        error = chunk ? "no whole sample decoded" : Mix_GetError();
     }
     auto wav = decodeToWav(path, error);
-    return wav ? chunkFromWav(*wav, error) : nullptr;
+    ChunkPtr chunk = wav ? chunkFromWav(*wav, error) : nullptr;
+    if (chunk && !keepWholeFrames(*chunk)) {
+        error = "no whole sample decoded";
+        return nullptr;
+    }
+    return chunk;
 }
 
 std::unique_ptr<MusicTrack> SdlSoundLoader::loadMusic(const std::string& path, std::string& error) {
