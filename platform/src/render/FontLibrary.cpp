@@ -17,6 +17,7 @@ namespace {
 // Open fonts kept at once; past this the cache starts afresh (labels re-render rarely).
 constexpr std::size_t kMaxOpenFonts = 96;
 constexpr const char* kPackConfiguration = "fonts.json";
+constexpr std::size_t kMaxConfigurationBytes = 1u << 20;
 constexpr const char* kFontExtensions[] = {".ttf", ".TTF", ".otf", ".ttc"};
 
 bool hasFontExtension(const std::string& name) {
@@ -76,6 +77,7 @@ void FontLibrary::setConfiguration(std::map<std::string, std::string> aliases,
     aliases_ = std::move(aliases);
     fallback_ = std::move(fallback);
     configured_ = true;
+    configurationLost_ = false;
     searchPathsSeen_ = AssetLocator::shared().searchPaths();
     chains_.clear();
     openChains_.clear();
@@ -90,6 +92,7 @@ void FontLibrary::reset() {
     aliases_.clear();
     fallback_.clear();
     configured_ = false;
+    configurationLost_ = false;
     searchPathsSeen_.clear();
 }
 
@@ -106,13 +109,25 @@ void FontLibrary::refreshIfAssetsMoved() {
 void FontLibrary::loadPackConfiguration() {
     aliases_.clear();
     fallback_.clear();
-    auto text = AssetLocator::shared().readFile(kPackConfiguration, 1u << 20);
-    if (!text) return;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::warning(std::string("fonts: ") + kPackConfiguration + " is not a JSON object; ignored");
+    configurationLost_ = false;
+    if (AssetLocator::shared().searchPaths().empty()) return;  // no asset folder: no pack to read
+    configurationLost_ = true;
+    auto text = AssetLocator::shared().readFile(kPackConfiguration, kMaxConfigurationBytes);
+    if (!text) {
+        const bool absent = AssetLocator::shared().fullPathForFilename(kPackConfiguration).empty();
+        Log::warnOnce(std::string("font-configuration:") + (absent ? "absent" : "unreadable"),
+                      std::string("fonts: ") + kPackConfiguration +
+                          (absent ? " not found in the assets" : " cannot be read (or is over 1 MiB)") +
+                          "; fonts are looked for among the assets, else the fallback fonts are used");
         return;
     }
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Log::warnOnce("font-configuration:invalid",
+                      std::string("fonts: ") + kPackConfiguration + " is not a JSON object; ignored");
+        return;
+    }
+    configurationLost_ = false;
     if (auto it = json.find("aliases"); it != json.end() && it->is_object()) {
         for (auto& [name, path] : it->items()) {
             if (path.is_string()) aliases_[name] = path.get<std::string>();
@@ -169,10 +184,10 @@ const std::vector<std::string>& FontLibrary::chainFor(const std::string& fontNam
     std::vector<std::string> chain;
     if (!fontName.empty()) {
         auto own = resolveOwnFont(fontName);
-        if (own.empty()) {
+        if (own.empty() && !configurationLost_) {
             Log::warnOnce("font:" + fontName,
                           "fonts: no font \"" + fontName + "\"; the fallback fonts are used");
-        } else {
+        } else if (!own.empty()) {
             chain.push_back(own);
         }
     }

@@ -133,17 +133,24 @@ TEST_F(TextDrawingTest, FontFilesAndThePacksFontsJsonAreFoundThroughTheAssetFold
     EXPECT_EQ(cheese[0], "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     EXPECT_EQ(cheese[1], "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");  // the pack's fallback first
 
-    std::ofstream(folder + "/fonts.json") << "{ not json";
-    FontLibrary::shared().reset();  // reads fonts.json again
-    platform::Log::resetOnceKeys();
-    int warnings = 0;
-    auto previous = platform::Log::setSink([&](platform::LogLevel level, const std::string&) {
-        warnings += level == platform::LogLevel::Warning;
-    });
-    const auto& fallback = FontLibrary::shared().chainFor("CHEESEBU_1");
-    platform::Log::setSink(previous);
-    EXPECT_EQ(fallback, FontLibrary::systemFallbackFonts());
-    EXPECT_EQ(warnings, 2);  // the unreadable fonts.json, then the unknown name
+    // A fonts.json that is unreadable or gone is told once, for itself; the names it held are not
+    // told one by one after it.
+    for (const char* damage : {"{ not json", "", "gone"}) {
+        if (std::string(damage) == "gone") std::filesystem::remove(folder + "/fonts.json");
+        else std::ofstream(folder + "/fonts.json") << damage;
+        FontLibrary::shared().reset();  // reads fonts.json again
+        platform::Log::resetOnceKeys();
+        std::vector<std::string> warnings;
+        auto previous = platform::Log::setSink([&](platform::LogLevel level, const std::string& line) {
+            if (level == platform::LogLevel::Warning) warnings.push_back(line);
+        });
+        const auto fallback = FontLibrary::shared().chainFor("CHEESEBU_1");
+        FontLibrary::shared().chainFor("Arial");
+        platform::Log::setSink(previous);
+        EXPECT_EQ(fallback, FontLibrary::systemFallbackFonts()) << damage;
+        ASSERT_EQ(warnings.size(), 1u) << damage;
+        EXPECT_NE(warnings[0].find("fonts.json"), std::string::npos) << warnings[0];
+    }
     platform::AssetLocator::shared().reset();
     std::filesystem::remove_all(folder);
 }

@@ -16,7 +16,8 @@ namespace platform {
 // "fonts.json" ({"aliases": {name: path}, "fallback": [paths]}). Every name ends in the fallback
 // chain (a Latin font, then fonts for Cyrillic, Arabic, Chinese and Japanese), which the text
 // rasteriser walks glyph by glyph, so that a caption in any of these scripts is readable. A name
-// found nowhere logs one warning and uses the fallback chain alone.
+// found nowhere logs one warning and uses the fallback chain alone; a "fonts.json" that is missing or
+// not a JSON object logs one warning for itself instead.
 class FontLibrary {
 public:
     using Font = _TTF_Font;
@@ -52,6 +53,8 @@ private:
     std::vector<std::string> fallbackChain() const;
 
     bool configured_ = false;
+    // "fonts.json" is missing or unreadable: its one warning stands for every name it would have given.
+    bool configurationLost_ = false;
     std::vector<std::string> searchPathsSeen_;
     std::map<std::string, std::string> aliases_;
     std::vector<std::string> fallback_;
