@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     platform::Runner::Program program;
     program.version = TAMBOREE_VERSION;
     program.defaultAssetsDir = TAMBOREE_DEFAULT_ASSETS;
+    // The splash's pictures and the title's landscape: a folder without them is no pack.
+    program.packKeyFiles = {"splash_vellumix_landscape.png", "play_portrait.png", "s1.png"};
     program.makeDelegate = [] { return std::make_unique<AppDelegate>(); };
     program.hostClasses.activity = HostClasses::activity();
     program.hostClasses.bridge = HostClasses::kBridge;

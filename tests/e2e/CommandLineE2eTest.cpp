@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What makes a folder the asset pack: the splash's pictures and the title's landscape.
+const char* const kPackKeyFiles[] = {"splash_vellumix_landscape.png", "play_portrait.png", "s1.png"};
+
 class CommandLineE2e : public testing::Test {
 protected:
     void SetUp() override {
@@ -26,6 +29,11 @@ protected:
                                             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(work);
         fs::create_directories(work / "assets");
+        for (const char* name : kPackKeyFiles) {
+            std::error_code error;
+            fs::copy_file(fs::path(TAMBOREE_ASSET_PACK) / name, work / "assets" / name, error);
+            ASSERT_FALSE(error) << "no generated asset pack at " << TAMBOREE_ASSET_PACK << " (" << name << ")";
+        }
     }
     void TearDown() override { fs::remove_all(work); }
 
@@ -40,7 +48,8 @@ protected:
         std::ofstream(work / name) << text;
         return path(name);
     }
-    // Headless, on an empty asset folder (the program must cope with missing pictures) and its own data.
+    // Headless, on an asset folder of the pack's key files only (the program must cope with every
+    // other file missing) and its own data.
     ProgramRun tamboree(std::vector<std::string> args) const {
         std::vector<std::string> all = {"--headless", "--assets", path("assets"), "--data", path("data"), "--seed", "3"};
         all.insert(all.end(), args.begin(), args.end());
@@ -71,7 +80,7 @@ TEST_F(CommandLineE2e, HelpListsEveryOptionWithItsValueKindAndVersionPrints) {
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--frame-size WxH", "--assets DIR", "--data DIR", "--seed N",
                                "--lang CODE", "--script FILE", "--events FILE", "--stats FILE", "--seconds S", "--banner N",
-                               "--fullscreen", "--mute", "--help", "--version"})
+                               "--fullscreen", "--mute", "--sound", "--help", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.out.find("TEXT"), std::string::npos) << help.out;
     const auto version = ProgramRun::run({"--version"}, work.string());
@@ -136,7 +145,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "/dev/zero: not a regular file (a device, a pipe or a socket), not a script file"},
         OptionError{{"--headless", "--script", "{work}/fifo"},
                     "{work}/fifo: not a regular file (a device, a pipe or a socket), not a script file"},
-        OptionError{{"--headless", "--assets", "/no/such/assets"}, "--assets: cannot read the asset folder '/no/such/assets'"}));
+        OptionError{{"--headless", "--assets", "/no/such/assets"}, "--assets: cannot read the asset folder '/no/such/assets'"},
+        OptionError{{"--headless", "--sound", "--mute"}, "--sound: not taken with --mute, which opens no audio device"}));
+
+// A folder that is not the pack gave a black splash for ever and exit 0: it is refused at launch
+// with one line naming what it lacks, before anything runs or is written.
+struct NotAPack {
+    std::vector<std::string> kept;  // of the key files
+    std::string missing;
+};
+
+class NotAPackFolders : public CommandLineE2e, public testing::WithParamInterface<NotAPack> {};
+
+TEST_P(NotAPackFolders, AreRefusedWithOneLineNamingWhatIsMissing) {
+    fs::remove_all(work / "assets");
+    fs::create_directories(work / "assets" / "s1.png");  // a folder in a file's place is no file
+    for (const std::string& name : GetParam().kept)
+        fs::copy_file(fs::path(TAMBOREE_ASSET_PACK) / name, work / "assets" / name);
+    const auto run = tamboree({"--events", path("events.jsonl"), "--seconds", "1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tamboree: --assets: the folder '" + path("assets") + "' holds no asset pack: missing " +
+                           GetParam().missing + "\n");
+    EXPECT_FALSE(fs::exists(path("events.jsonl"))) << "nothing runs";
+    EXPECT_FALSE(fs::exists(path("data"))) << "nothing is written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotAPackFolders,
+    testing::Values(NotAPack{{}, "splash_vellumix_landscape.png, play_portrait.png, s1.png"},
+                    NotAPack{{"splash_vellumix_landscape.png"}, "play_portrait.png, s1.png"},
+                    NotAPack{{"splash_vellumix_landscape.png", "play_portrait.png"}, "s1.png"}));
 
 // Lines that ran for ever, overflowed on their way to a frame count, reached a point no finger
 // could touch, or were cut short unseen by a NUL byte: refused before anything runs.

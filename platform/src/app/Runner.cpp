@@ -138,6 +138,7 @@ bool Runner::setUpServices() {
                    (options_.assetsDir.empty() ? " (run scripts/play or scripts/generate-assets to make it)" : ""));
         return false;
     }
+    if (!assetPackPresent(assets)) return false;
     const std::string data = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
     fs::create_directories(data, error);
     if (!fs::is_directory(data, error)) {
@@ -170,8 +171,9 @@ bool Runner::setUpServices() {
     const auto clockSeed = static_cast<std::uint32_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     Random::seed(options_.seed.value_or(clockSeed));
-    // Headless runs are for tests and scripts: they stay silent and open no device.
-    AudioEngine::shared().openDevice(options_.mute || options_.headless);
+    // Headless runs are for tests and scripts: they stay silent and open no device, unless asked to
+    // decode what they play (--sound, with SDL's dummy driver for instance).
+    AudioEngine::shared().openDevice(options_.mute || (options_.headless && !options_.sound));
     if (!options_.lang.empty()) Language::setOverrideCode(options_.lang);
     DesktopHost::Settings host;
     host.classes = program_.hostClasses;
@@ -179,6 +181,21 @@ bool Runner::setUpServices() {
     host.bannerScale = options_.banner;
     HostBridge::shared().setHost(std::make_unique<DesktopHost>(host));
     return true;
+}
+
+// Without the pack the app would start on a black splash with nothing to touch; one line says what
+// is missing instead.
+bool Runner::assetPackPresent(const std::string& folder) {
+    std::string missing;
+    for (const std::string& name : program_.packKeyFiles) {
+        std::error_code error;
+        if (fs::is_regular_file(fs::path(folder) / name, error)) continue;
+        missing += (missing.empty() ? "" : ", ") + name;
+    }
+    if (missing.empty()) return true;
+    usageError("--assets: the folder '" + folder + "' holds no asset pack: missing " + missing +
+               (options_.assetsDir.empty() ? " (run scripts/play or scripts/generate-assets to make it)" : ""));
+    return false;
 }
 
 bool Runner::openDisplay() {

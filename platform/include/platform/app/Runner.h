@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/FrameStats.h"
@@ -30,6 +31,9 @@ public:
         std::string defaultAssetsDir;  // the generated pack
         DelegateFactory makeDelegate;
         DesktopHostClasses hostClasses;  // where the desktop host answers (the app's class paths)
+        // Files an asset folder must hold to be taken as the pack (a folder without them is refused
+        // at launch): a few the first screens cannot do without, not every file.
+        std::vector<std::string> packKeyFiles;
     };
 
     // Parses the command line, runs, and returns the exit status.
@@ -44,6 +48,7 @@ public:
 
 private:
     bool setUpServices();
+    bool assetPackPresent(const std::string& folder);
     bool openDisplay();
     bool launch();
     int runHeadlessSeconds(double seconds);
