@@ -115,7 +115,10 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
                            "headless without a script: run S simulated seconds (0 to " + secondsBound() + ")");
     auto* banner = option("--banner", bannerText, "N", "answer the banner request with a view scale of N");
     app.add_flag("--fullscreen", o.fullscreen, "a full-screen window");
-    app.add_flag("--mute", o.mute, "open no audio device");
+    auto* mute = app.add_flag("--mute", o.mute, "open no audio device");
+    auto* sound = app.add_flag("--sound", o.sound,
+                               "headless: open the audio device all the same, so that every sound played is "
+                               "decoded (SDL_AUDIODRIVER=dummy: without sound hardware)");
 
     try {
         app.parse(argc, argv);
@@ -156,6 +159,7 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
         o.seconds = parseSeconds(secondsText);
         if (!o.seconds) return fail(badValue("--seconds", inQuotes(secondsText)));
     }
+    if (*sound && *mute) return fail("--sound: not taken with --mute, which opens no audio device");
     if (*banner) {
         o.banner = wholeNumber<int>(bannerText);
         if (!o.banner) return fail(badValue("--banner", inQuotes(bannerText)));

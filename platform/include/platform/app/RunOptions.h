@@ -22,6 +22,7 @@ struct RunOptions {
     std::optional<int> banner;      // --banner N
     bool fullscreen = false;        // --fullscreen
     bool mute = false;              // --mute
+    bool sound = false;             // --sound (headless: open the sound device all the same)
 };
 
 } // namespace platform
