@@ -177,8 +177,11 @@ std::optional<PlistValue> TreeBuilder::leaf(const pugi::xml_node& element) {
     return fail("unknown element " + where(element));
 }
 
+// Once for each source and fault: every scene that asks for a broken file again (particles are
+// made afresh on each visit) would repeat the same line.
 PlistValue warnAndGiveNothing(const std::string& sourceName, const std::string& reason) {
-    Log::warning("Property list \"" + sourceName + "\": " + reason);
+    const std::string message = "Property list \"" + sourceName + "\": " + reason;
+    Log::warnOnce("plist:" + message, message);
     return {};
 }
 

@@ -205,7 +205,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     PlistValue plist = PropertyList::parseFile(plistFile); // warns itself when unreadable
     std::string error;
     auto description = plist.isNone() ? std::nullopt : ParticleDescription::fromPlist(plist, error);
-    if (!plist.isNone() && !description) Log::warning("particles: " + plistFile + ": " + error);
+    if (!plist.isNone() && !description)
+        Log::warnOnce("particles:" + plistFile + ":" + error, "particles: " + plistFile + ": " + error);
     if (!initWithTotalParticles(description ? description->maxParticles : 0)) return false;
     file_ = plistFile;
     ParticleState& state = stateOf(state_);
