@@ -5,6 +5,7 @@
 
 #include "platform/actions/RotateTo.h"
 #include "platform/assets/Texture.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/director/Director.h"
 #include "toolkit/TiqActions.h"
 #include "toolkit/TiqImage.h"
@@ -132,8 +133,14 @@ TiqImage* Landscape::pictureFromRect(const std::string& file, float width, float
 TiqImage* Landscape::imageWithRect(const std::string& file, float width, float height) {
     TiqImage* image = TiqImage::imageAdd(file);
     if (!image || !image->texture()) return image;
-    // Never reach past the picture: a smaller file shows whole.
     platform::Texture* texture = image->texture();
+    // A lost picture's placeholder takes the size the layout gives the picture.
+    if (platform::TextureCache::isPlaceholder(texture)) {
+        image->setTexture(platform::TextureCache::shared().placeholder(platform::Size(width, height)));
+        image->setTextureRect(platform::Rect(0, 0, width, height));
+        return image;
+    }
+    // Never reach past the picture: a smaller file shows whole.
     float w = std::min(width, static_cast<float>(texture->pixelWidth()));
     float h = std::min(height, static_cast<float>(texture->pixelHeight()));
     image->setTextureRect(platform::Rect(0, 0, w, h));

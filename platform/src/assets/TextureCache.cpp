@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -30,8 +31,10 @@ std::string sizeText(const ImageDimensions& size) {
     return std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
 }
 
+constexpr std::string_view kPlaceholderPrefix = "<placeholder ";
+
 std::string placeholderKey(int width, int height) {
-    return "<placeholder " + std::to_string(width) + "x" + std::to_string(height) + ">";
+    return std::string(kPlaceholderPrefix) + std::to_string(width) + "x" + std::to_string(height) + ">";
 }
 
 // Magenta and white squares in a dark frame: no picture of the app looks like it, so a missing one
@@ -96,6 +99,10 @@ Texture* TextureCache::placeholder(Size size) {
     Texture* texture = Texture::createFromPixels(width, height, pixels.data(), key);
     addTexture(texture, key);
     return texture;
+}
+
+bool TextureCache::isPlaceholder(const Texture* texture) {
+    return texture && texture->name().starts_with(kPlaceholderPrefix);
 }
 
 Texture* TextureCache::decode(const std::string& file, std::optional<Size>& headerSize) const {

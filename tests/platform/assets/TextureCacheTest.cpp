@@ -120,6 +120,7 @@ TEST_P(BadPictureTest, GivesNothingAndOneWarningNamingTheFile) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->size(), bad.placeholder);
     EXPECT_EQ(shown, cache().placeholder(bad.placeholder));  // one placeholder for each size
+    EXPECT_TRUE(TextureCache::isPlaceholder(shown));
     ASSERT_EQ(log.warnings().size(), 1u);
     EXPECT_NE(log.warnings()[0].find(name), std::string::npos) << log.warnings()[0];
 }
@@ -159,6 +160,8 @@ TEST_F(TextureCacheTest, PlaceholdersAreVisibleAndBounded) {
         EXPECT_EQ(texture->size(), c.made) << c.asked.width << " x " << c.asked.height;
     }
     Texture* texture = cache().placeholder({40, 20});
+    ASSERT_TRUE(writeSolidPicture(folder_.file("real.png"), 40, 20, 0xFF00FFFF));
+    EXPECT_FALSE(TextureCache::isPlaceholder(cache().addImage("real.png")));
     EXPECT_EQ(texture->pixelAt(0, 0), 0x202020FFu);   // the frame
     EXPECT_EQ(texture->pixelAt(3, 3), 0xFF00FFFFu);   // a magenta square
     EXPECT_EQ(texture->pixelAt(10, 3), 0xFFFFFFFFu);  // the white one beside it

@@ -26,6 +26,8 @@ public:
     // A placeholder of about that size in pixels (sides of at least 1; larger than kMostPlaceholderPixels
     // gives kPlaceholderSide a side instead). Shared by every picture of the same size.
     Texture* placeholder(Size size);
+    // Whether the texture is one of those placeholders (its picture could not be loaded).
+    static bool isPlaceholder(const Texture* texture);
     // Puts a texture made elsewhere (a render target, a generated picture) under `key`.
     void addTexture(Texture* texture, const std::string& key);
     Texture* textureForKey(const std::string& key) const;
