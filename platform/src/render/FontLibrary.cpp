@@ -185,8 +185,11 @@ const std::vector<std::string>& FontLibrary::chainFor(const std::string& fontNam
     if (!fontName.empty()) {
         auto own = resolveOwnFont(fontName);
         if (own.empty() && !configurationLost_) {
+            const auto alias = aliases_.find(fontName);
+            const std::string named =
+                alias == aliases_.end() ? "" : " (" + std::string(kPackConfiguration) + " names \"" + alias->second + "\")";
             Log::warnOnce("font:" + fontName,
-                          "fonts: no font \"" + fontName + "\"; the fallback fonts are used");
+                          "fonts: no font \"" + fontName + "\"" + named + "; the fallback fonts are used");
         } else if (!own.empty()) {
             chain.push_back(own);
         }
