@@ -18,10 +18,11 @@ namespace {
 // Runs the program full screen on a 1280 x 800 virtual display and reports the X window's
 // geometry as xwininfo sees it ("" when the window never showed).
 std::string fullscreenWindowGeometry(const fs::path& work) {
-    fs::create_directories(work / "assets");
+    fs::create_directories(work);
     const fs::path report = work / "geometry.txt";
-    const std::string program = std::string(TAMBOREE_BINARY) + " --fullscreen --mute --assets " +
-                                (work / "assets").string() + " --data " + (work / "data").string();
+    // The generated pack: a folder without it is refused before any window opens.
+    const std::string program = std::string(TAMBOREE_BINARY) + " --fullscreen --mute --assets '" +
+                                std::string(TAMBOREE_ASSET_PACK) + "' --data " + (work / "data").string();
     const fs::path probe = work / "probe.sh";
     std::ofstream(probe) << program << " >/dev/null 2>&1 &\n"
                          << "p=$!; g=\n"
@@ -42,6 +43,7 @@ std::string fullscreenWindowGeometry(const fs::path& work) {
 TEST(FullscreenE2e, TheWindowCoversTheDesktopWithoutAWindowManager) {
     const fs::path work = fs::temp_directory_path() / ("tamboree-fullscreen-" + std::to_string(::getpid()));
     fs::remove_all(work);
+    ASSERT_TRUE(fs::is_directory(TAMBOREE_ASSET_PACK)) << "no generated asset pack at " << TAMBOREE_ASSET_PACK;
     const std::string geometry = fullscreenWindowGeometry(work);
     fs::remove_all(work);
     EXPECT_NE(geometry.find("Width:1280"), std::string::npos) << geometry;
