@@ -168,6 +168,7 @@ std::vector<BrokenAsset> rows() {
         std::size_t warningsWhenCut;
     };
     const Kind kinds[] = {
+        // The route taps the title's play button: lost, its placeholder must still take the tap.
         {"TitlePicture", "play.png", "play.png", Shot::Title, 1000, 10000, 1},
         // Laid out 1136 x 345 by the hub, which shows its placeholder at that size either way.
         {"HubPicture", "rainbow.png", "rainbow.png", Shot::Hub, 10000, 10000, 1},
@@ -175,7 +176,9 @@ std::vector<BrokenAsset> rows() {
         {"SheetPicture", "Title_pack.png", "Title_pack.png", Shot::Title, 1000, 10000, 1},
         {"SheetDescription", "Title_pack.plist", "Title_pack.plist", Shot::None, 0, 0, 1},
         {"ParticleDescription", "all_puzzles_fullscreen.plist", "all_puzzles_fullscreen.plist", Shot::None, 0, 0, 1},
+        // Music streams: a track cut short plays up to the cut, which no decoder reports.
         {"OggMusic", "Main_Background.ogg", "Main_Background.ogg", Shot::None, 0, 0, 0},
+        {"OggEffect", "Main_Title.ogg", "Main_Title.ogg", Shot::None, 0, 0, 1},
         {"Mp3Effect", "Main_play button.mp3", "Main_play button.mp3", Shot::None, 0, 0, 1},
         {"M4aEffect", "touch-sound.m4a", "touch-sound.m4a", Shot::None, 0, 0, 1},
         {"Font", kFontUnderTest, kFontUnderTest, Shot::None, 0, 0, 1},
