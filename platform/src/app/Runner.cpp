@@ -193,8 +193,9 @@ bool Runner::assetPackPresent(const std::string& folder) {
         missing += (missing.empty() ? "" : ", ") + name;
     }
     if (missing.empty()) return true;
-    usageError("--assets: the folder '" + folder + "' holds no asset pack: missing " + missing +
-               (options_.assetsDir.empty() ? " (run scripts/play or scripts/generate-assets to make it)" : ""));
+    const std::string hint =
+        options_.assetsDir.empty() ? " (run scripts/play or scripts/generate-assets to make it)" : "";
+    usageError("--assets: the folder '" + folder + "' holds no asset pack: missing " + missing + hint);
     return false;
 }
 

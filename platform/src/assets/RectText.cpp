@@ -15,8 +15,8 @@ std::string numberText(float value) {
 } // namespace
 
 std::string rectText(const Rect& rect) {
-    return "{{" + numberText(rect.origin.x) + "," + numberText(rect.origin.y) + "},{" + numberText(rect.size.width) +
-           "," + numberText(rect.size.height) + "}}";
+    return "{{" + numberText(rect.origin.x) + "," + numberText(rect.origin.y) + "},{" +
+           numberText(rect.size.width) + "," + numberText(rect.size.height) + "}}";
 }
 
 } // namespace platform

@@ -44,7 +44,8 @@ SpriteFrame* SpriteFrame::create(Texture* texture, Rect rectInPixels, bool rotat
     Rect region = rotated ? swappedSides(rectInPixels) : rectInPixels;
     const Rect requested = region;
     if (!clampRegion(region, texture->size())) {
-        Log::warning("Frame " + rectText(rectInPixels) + " lies outside the picture \"" + texture->name() + "\"");
+        Log::warning("Frame " + rectText(rectInPixels) + " lies outside the picture \"" + texture->name() +
+                     "\"");
         return nullptr;
     }
     if (!(region == requested))

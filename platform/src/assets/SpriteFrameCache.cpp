@@ -49,7 +49,8 @@ bool fitFrame(SheetFrame& frame, const Texture& texture, std::vector<std::string
 Size extentOf(const std::vector<SheetFrame>& frames) {
     Size extent(1, 1);
     for (const SheetFrame& frame : frames) {
-        const Size side = frame.rotated ? Size(frame.rect.size.height, frame.rect.size.width) : frame.rect.size;
+        const Size side =
+            frame.rotated ? Size(frame.rect.size.height, frame.rect.size.width) : frame.rect.size;
         const float right = frame.rect.origin.x + side.width;
         const float bottom = frame.rect.origin.y + side.height;
         if (!(right <= Texture::kMaxSide && bottom <= Texture::kMaxSide)) continue;  // NaN too

@@ -47,13 +47,11 @@ std::vector<std::uint8_t> placeholderPixels(int width, int height) {
         for (int x = 0; x < width; ++x) {
             const bool frame = x < kFrame || y < kFrame || x >= width - kFrame || y >= height - kFrame;
             const bool magenta = ((x / kSquare) + (y / kSquare)) % 2 == 0;
-            const std::uint8_t rgb[3] = {frame ? std::uint8_t(0x20) : std::uint8_t(0xFF),
-                                         frame ? std::uint8_t(0x20) : magenta ? std::uint8_t(0x00) : std::uint8_t(0xFF),
-                                         frame ? std::uint8_t(0x20) : std::uint8_t(0xFF)};
+            const std::uint8_t light = frame ? 0x20 : 0xFF;
             std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            pixel[0] = rgb[0];
-            pixel[1] = rgb[1];
-            pixel[2] = rgb[2];
+            pixel[0] = light;
+            pixel[1] = frame ? 0x20 : magenta ? 0x00 : 0xFF;
+            pixel[2] = light;
             pixel[3] = 0xFF;
         }
     }

@@ -186,8 +186,9 @@ const std::vector<std::string>& FontLibrary::chainFor(const std::string& fontNam
         auto own = resolveOwnFont(fontName);
         if (own.empty() && !configurationLost_) {
             const auto alias = aliases_.find(fontName);
-            const std::string named =
-                alias == aliases_.end() ? "" : " (" + std::string(kPackConfiguration) + " names \"" + alias->second + "\")";
+            const std::string named = alias == aliases_.end()
+                                          ? ""
+                                          : " (" + std::string(kPackConfiguration) + " names \"" + alias->second + "\")";
             Log::warnOnce("font:" + fontName,
                           "fonts: no font \"" + fontName + "\"" + named + "; the fallback fonts are used");
         } else if (!own.empty()) {

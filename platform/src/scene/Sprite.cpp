@@ -68,7 +68,8 @@ bool Sprite::initWithFile(const std::string& file) {
 }
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rectInPixels) {
-    if (Texture* texture = TextureCache::shared().addImage(file)) return initWithTexture(texture, rectInPixels);
+    if (Texture* texture = TextureCache::shared().addImage(file))
+        return initWithTexture(texture, rectInPixels);
     return initWithTexture(TextureCache::shared().placeholder(rectInPixels.size));
 }
 

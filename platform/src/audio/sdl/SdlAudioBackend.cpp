@@ -118,7 +118,8 @@ void SdlAudioBackend::warnNotPlayed(const std::string& path) {
                                             " sound channels are busy; an effect is left out");
         return;
     }
-    Log::warnOnce("audio:play:" + path, "audio: cannot play " + path + ": " + Mix_GetError() + "; an effect is left out");
+    Log::warnOnce("audio:play:" + path,
+                  "audio: cannot play " + path + ": " + Mix_GetError() + "; an effect is left out");
 }
 
 bool SdlAudioBackend::playEffect(EffectId id, const std::string& path, bool loop) {
