@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <filesystem>
@@ -137,7 +138,6 @@ struct BrokenAsset {
     std::string file;
     Damage damage;
     std::size_t warnings;  // 0 where the decoder plays the part that is left, as players do
-    std::string named;     // what each warning names
     Shot shot = Shot::None;
     long magenta = 0;  // at least this many placeholder pixels on that screenshot
 };
@@ -162,33 +162,32 @@ std::vector<BrokenAsset> rows() {
     struct Kind {
         const char* kind;
         std::string file;
-        std::string named;
         Shot shot;
         long magentaUnknownSize, magentaKnownSize;
         std::size_t warningsWhenCut;
     };
     const Kind kinds[] = {
         // The route taps the title's play button: lost, its placeholder must still take the tap.
-        {"TitlePicture", "play.png", "play.png", Shot::Title, 1000, 10000, 1},
+        {"TitlePicture", "play.png", Shot::Title, 1000, 10000, 1},
         // Laid out 1136 x 345 by the hub, which shows its placeholder at that size either way.
-        {"HubPicture", "rainbow.png", "rainbow.png", Shot::Hub, 10000, 10000, 1},
-        {"GamePicture", "RabbitBody.png", "RabbitBody.png", Shot::Game, 300, 1000, 1},
-        {"SheetPicture", "Title_pack.png", "Title_pack.png", Shot::Title, 1000, 10000, 1},
-        {"SheetDescription", "Title_pack.plist", "Title_pack.plist", Shot::None, 0, 0, 1},
-        {"ParticleDescription", "all_puzzles_fullscreen.plist", "all_puzzles_fullscreen.plist", Shot::None, 0, 0, 1},
+        {"HubPicture", "rainbow.png", Shot::Hub, 10000, 10000, 1},
+        {"GamePicture", "RabbitBody.png", Shot::Game, 300, 1000, 1},
+        {"SheetPicture", "Title_pack.png", Shot::Title, 1000, 10000, 1},
+        {"SheetDescription", "Title_pack.plist", Shot::None, 0, 0, 1},
+        {"ParticleDescription", "all_puzzles_fullscreen.plist", Shot::None, 0, 0, 1},
         // Music streams: a track cut short plays up to the cut, which no decoder reports.
-        {"OggMusic", "Main_Background.ogg", "Main_Background.ogg", Shot::None, 0, 0, 0},
-        {"OggEffect", "Main_Title.ogg", "Main_Title.ogg", Shot::None, 0, 0, 1},
-        {"Mp3Effect", "Main_play button.mp3", "Main_play button.mp3", Shot::None, 0, 0, 1},
-        {"M4aEffect", "touch-sound.m4a", "touch-sound.m4a", Shot::None, 0, 0, 1},
-        {"Font", kFontUnderTest, kFontUnderTest, Shot::None, 0, 0, 1},
-        {"FontsJson", "fonts.json", "fonts.json", Shot::None, 0, 0, 1},
+        {"OggMusic", "Main_Background.ogg", Shot::None, 0, 0, 0},
+        {"OggEffect", "Main_Title.ogg", Shot::None, 0, 0, 1},
+        {"Mp3Effect", "Main_play button.mp3", Shot::None, 0, 0, 1},
+        {"M4aEffect", "touch-sound.m4a", Shot::None, 0, 0, 1},
+        {"Font", kFontUnderTest, Shot::None, 0, 0, 1},
+        {"FontsJson", "fonts.json", Shot::None, 0, 0, 1},
     };
     std::vector<BrokenAsset> all;
     for (const Kind& k : kinds) {
         for (Damage damage : {Damage::Missing, Damage::Empty, Damage::CutInHalf, Damage::RandomBytes}) {
             const bool cut = damage == Damage::CutInHalf;
-            all.push_back({k.kind, k.file, damage, cut ? k.warningsWhenCut : 1, k.named, k.shot,
+            all.push_back({k.kind, k.file, damage, cut ? k.warningsWhenCut : 1, k.shot,
                            cut ? k.magentaKnownSize : k.magentaUnknownSize});
         }
     }
@@ -198,8 +197,10 @@ std::vector<BrokenAsset> rows() {
 class BrokenAssets : public ::testing::TestWithParam<BrokenAsset> {
 protected:
     void SetUp() override {
-        work_ = fs::temp_directory_path() / ("tamboree-broken-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // One flat folder per row (a parameterised test's name holds a '/').
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        work_ = fs::temp_directory_path() / ("tamboree-broken-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(work_);
         fs::create_directories(work_);
         // The sound device is opened on a driver that needs no hardware; the parent's setting is put back.
@@ -247,7 +248,7 @@ TEST_P(BrokenAssets, OneWarningNamesTheFileAndPlayGoesOn) {
     ASSERT_EQ(run.status, 0) << run.err;
     const auto warnings = linesStartingWith(run.err, "tamboree warning:");
     EXPECT_EQ(warnings.size(), row.warnings) << run.err;
-    for (const std::string& line : warnings) EXPECT_NE(line.find(row.named), std::string::npos) << line;
+    for (const std::string& line : warnings) EXPECT_NE(line.find(row.file), std::string::npos) << line;
     EXPECT_EQ(linesStartingWith(run.err, "tamboree error:"), std::vector<std::string>{}) << run.err;
     if (row.shot != Shot::None) {
         const long magenta = magentaPixels(work_ / kShotFiles[int(row.shot)]);
