@@ -14,6 +14,7 @@ struct SDL_Vertex;
 namespace platform {
 
 class SdlCanvas;
+struct ClipBounds;
 
 // What both SDL back ends share: an SDL_Renderer, the copies of the pictures it holds (uploaded once
 // per picture version, dropped when the picture dies), the batch of triangles waiting for one
@@ -67,6 +68,20 @@ private:
     // `solid`: the triangles cover what is behind them (an opaque picture, opaque vertices).
     void append(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                 int indexCount, BlendMode blend, bool solid);
+    // Triangles and quads of vertices_ that go to the batch: cut into pieces where the software
+    // renderer needs it.
+    void emitTriangle(int a, int b, int c);
+    void emitQuad(int first);
+    // Whether indices[0..5] draw the quad of four consecutive vertices (0, 1, 2), (0, 2, 3).
+    static bool isQuadAt(const int* indices, int vertexCount);
+    // Geometry reaching far outside the target: the vertices from `base` are replaced by what of
+    // them the target shows.
+    void appendClipped(int base, int vertexCount, const int* indices, int indexCount, bool textured);
+    void appendClippedTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                               const ClipBounds& target);
+    // The target's pixels, and how far around them geometry is drawn without being cut.
+    ClipBounds targetBounds() const;
+    ClipBounds drawableReach() const;
     void clearTarget(Color4B color);
     SDL_Texture* currentTarget() const;
 
@@ -82,6 +97,7 @@ private:
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> unclipped_;  // scratch of appendClipped
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Normal;
     bool batchSolid_ = false;

@@ -7,6 +7,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
 #include "SdlCanvas.h"
+#include "TriangleClipper.h"
 #include "TriangleSplitter.h"
 
 namespace platform {
@@ -177,23 +178,105 @@ void SdlRenderer::append(SDL_Texture* texture, const Vertex* vertices, int verte
     }
     const AffineTransform& view = pointsToPixels();
     const int base = static_cast<int>(vertices_.size());
+    bool inReach = true;
+    const ClipBounds reach = drawableReach();
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         Vec2 p = view.apply(v.position);
         vertices_.push_back({{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a},
                              {v.texCoord.x, v.texCoord.y}});
-    }
-    if (texture && vertexCount == 4) avoidTurnedRectangleShortcut(&vertices_[base]);
-    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (splitLargeTriangles_ && vertexCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, kQuadIndices)) {
-        TriangleSplitter::appendQuad(vertices_, indices_, base);
-    } else if (splitLargeTriangles_) {
-        for (int i = 0; i + 2 < indexCount; i += 3)
-            TriangleSplitter::append(vertices_, indices_, base + indices[i], base + indices[i + 1], base + indices[i + 2]);
-    } else {
-        for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+        inReach = inReach && reach.contains(vertices_.back().position);
     }
     stats_.triangles += indexCount / 3;
+    if (!inReach) {
+        appendClipped(base, vertexCount, indices, indexCount, texture != nullptr);
+        return;
+    }
+    if (texture && vertexCount == 4) avoidTurnedRectangleShortcut(&vertices_[base]);
+    if (vertexCount == 4 && indexCount == 6 && isQuadAt(indices, vertexCount)) {
+        emitQuad(base);
+    } else {
+        for (int i = 0; i + 2 < indexCount; i += 3)
+            emitTriangle(base + indices[i], base + indices[i + 1], base + indices[i + 2]);
+    }
+}
+
+ClipBounds SdlRenderer::targetBounds() const {
+    const Size pixels = pixelSize();
+    return {0, 0, pixels.width, pixels.height};
+}
+
+ClipBounds SdlRenderer::drawableReach() const {
+    // Geometry reaching a frame's size beyond the target on each side is left whole: SDL draws it
+    // safely once it is split, and most frames (sprites sliding in from the side) never need a cut.
+    const Size pixels = pixelSize();
+    return targetBounds().grown(pixels.width, pixels.height);
+}
+
+void SdlRenderer::emitTriangle(int a, int b, int c) {
+    if (splitLargeTriangles_) {
+        TriangleSplitter::append(vertices_, indices_, a, b, c);
+        return;
+    }
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+}
+
+void SdlRenderer::emitQuad(int first) {
+    if (splitLargeTriangles_) {
+        TriangleSplitter::appendQuad(vertices_, indices_, first);
+        return;
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+}
+
+bool SdlRenderer::isQuadAt(const int* indices, int vertexCount) {
+    const int first = indices[0];
+    return first + 3 < vertexCount && indices[1] == first + 1 && indices[2] == first + 2 &&
+           indices[3] == first && indices[4] == first + 2 && indices[5] == first + 3;
+}
+
+void SdlRenderer::appendClipped(int base, int vertexCount, const int* indices, int indexCount, bool textured) {
+    // The corners as given; vertices_ gets only what is drawn.
+    unclipped_.assign(vertices_.begin() + base, vertices_.begin() + base + vertexCount);
+    vertices_.resize(base);
+    const ClipBounds reach = drawableReach();
+    const ClipBounds target = targetBounds();
+    auto reached = [&reach](const SDL_Vertex* corners, int count) {
+        return std::all_of(corners, corners + count, [&reach](const SDL_Vertex& v) { return reach.contains(v.position); });
+    };
+    for (int i = 0; i + 2 < indexCount;) {
+        if (i + 5 < indexCount && isQuadAt(indices + i, vertexCount)) {
+            SDL_Vertex quad[4];
+            std::copy_n(&unclipped_[indices[i]], 4, quad);
+            const auto part = reached(quad, 4) ? TriangleClipper::QuadPart::Narrowed
+                                               : TriangleClipper::narrowQuad(quad, target);
+            if (part == TriangleClipper::QuadPart::Narrowed && reached(quad, 4)) {
+                const int first = static_cast<int>(vertices_.size());
+                vertices_.insert(vertices_.end(), quad, quad + 4);
+                if (textured) avoidTurnedRectangleShortcut(&vertices_[first]);
+                emitQuad(first);
+                i += 6;
+                continue;
+            }
+            if (part == TriangleClipper::QuadPart::Hidden) {
+                i += 6;
+                continue;
+            }
+        }
+        appendClippedTriangle(unclipped_[indices[i]], unclipped_[indices[i + 1]], unclipped_[indices[i + 2]], target);
+        i += 3;
+    }
+}
+
+void SdlRenderer::appendClippedTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                        const ClipBounds& target) {
+    SDL_Vertex polygon[TriangleClipper::kMaxCorners];
+    const int corners = TriangleClipper::clipTriangle(a, b, c, target, polygon);
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), polygon, polygon + corners);
+    for (int k = 1; k + 1 < corners; ++k) emitTriangle(first, first + k, first + k + 1);
 }
 
 void SdlRenderer::flush() {
