@@ -159,6 +159,39 @@ TEST(ViewScale, ANumberTooLargeFor32BitsDoesNotOverflow) {
     EXPECT_GT(platform::SettingsStore::shared().floatForKey(SettingsKeys::kScaleRatio), 0.0f);
 }
 
+struct RestoreCase {
+    const char* huge;
+    const char* sane;
+    float factor;  // the sane number's
+};
+
+class ViewScaleRestore : public ::testing::TestWithParam<RestoreCase> {};
+
+// From twenty million times down to a fiftieth: the squeeze must end on the sane factor itself, not
+// on what is left of the huge one after float cancellation (0).
+TEST_P(ViewScaleRestore, ASaneNumberAfterAHugeOneEndsOnItsOwnFactor) {
+    const RestoreCase c = GetParam();
+    AppStage stage;
+    stage->frame();
+    announce(*stage, c.huge);
+    stage->advance(0.6f);
+    platform::Scene* scene = stage->runningScene();
+    EXPECT_GT(scene->scaleY(), 999.0f);
+    announce(*stage, c.sane);
+    stage->advance(0.25f);
+    EXPECT_GT(scene->scaleY(), c.factor) << "still on its way down";
+    stage->advance(0.3f);
+    EXPECT_NEAR(scene->scaleY(), c.factor, 1e-6);
+    EXPECT_EQ(scene->scaleX(), 1.0f);
+    EXPECT_EQ(scene->numberOfRunningActions(), 0u);
+    EXPECT_NEAR(platform::SettingsStore::shared().floatForKey(SettingsKeys::kScaleRatio), c.factor, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ViewScaleRestore,
+                         ::testing::Values(RestoreCase{"2147483647", "0", 0.02f}, RestoreCase{"2147483647", "89", 0.91f},
+                                           RestoreCase{"99999999999", "79", 0.81f},
+                                           RestoreCase{"100000", "0", 0.02f}));
+
 TEST(ViewScale, ANonNumberIsZero) {
     AppStage stage;
     stage->frame();
