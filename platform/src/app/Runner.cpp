@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/MessageBoxOverlay.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/assets/AssetLocator.h"
@@ -21,7 +22,6 @@
 #include "platform/director/Director.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/Language.h"
-#include "platform/host/MessageBox.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/storage/SettingsStore.h"
@@ -233,7 +233,8 @@ bool Runner::openDisplay() {
             return false;
         }
         director.setFrameSize(renderer_->pixelSize());
-        MessageBox::setWindow(window_->sdl);
+        messageBox_ = std::make_unique<MessageBoxOverlay>();
+        messageBox_->install();
     }
     director.setRenderer(renderer_.get());
     // Off screen nobody sees the frames: they are drawn when a screenshot asks for one.
@@ -332,7 +333,8 @@ void Runner::tearDown() {
     AudioEngine::shared().reset();
     HostBridge::shared().reset();
     EventLog::shared().setStream(nullptr);
-    MessageBox::setWindow(nullptr);
+    if (messageBox_) messageBox_->uninstall();
+    messageBox_.reset();
     renderer_.reset();
     window_.reset();
 }

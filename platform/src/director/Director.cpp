@@ -331,9 +331,11 @@ void Director::mainLoop(float dt) {
 
 bool Director::drawCurrentFrame() {
     if (!renderer_ || !runningScene_) return false;
-    renderer_->drawFrame(runningScene_.get());
+    renderer_->drawFrame(runningScene_.get(), {0, 0, 0, 255}, overlay_.get());
     return true;
 }
+
+void Director::setOverlay(Node* overlay) { overlay_ = overlay; }
 
 void Director::reset() {
     endRequested_ = false;
@@ -348,6 +350,7 @@ void Director::reset() {
     backKeyDispatcher_->removeAllDelegates();
     paused_ = ended_ = false;
     handOverHook_ = nullptr;
+    overlay_ = RefPtr<Node>();
     lifecycleHandler_ = nullptr;
     renderer_ = nullptr;
     drawsEveryFrame_ = true;

@@ -1,26 +1,25 @@
 #include "platform/host/MessageBox.h"
 
-#include <SDL.h>
-
 #include "platform/base/EventLog.h"
 #include "platform/base/Log.h"
 
 namespace platform {
 
 namespace {
-SDL_Window* dialogWindow = nullptr;
+MessageBox::Presenter& presenter() {
+    static MessageBox::Presenter shown;
+    return shown;
 }
+} // namespace
 
 void MessageBox::show(const std::string& title, const std::string& text) {
     Log::info("message box: " + title + ": " + text);
     EventLog::shared().emit("message-box", {{"title", title}, {"text", text}});
-    if (!dialogWindow) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), dialogWindow) != 0)
-        Log::debug(std::string("message box: no dialog: ") + SDL_GetError());
+    if (presenter()) presenter()(title, text);
 }
 
-void MessageBox::setWindow(SDL_Window* window) { dialogWindow = window; }
+void MessageBox::setPresenter(Presenter shown) { presenter() = std::move(shown); }
 
-SDL_Window* MessageBox::window() { return dialogWindow; }
+bool MessageBox::hasPresenter() { return static_cast<bool>(presenter()); }
 
 } // namespace platform

@@ -63,11 +63,12 @@ bool Renderer::saveFramePng(const std::string& path) {
     return saved;
 }
 
-void Renderer::drawFrame(Drawable* scene, Color4B clearColor) {
+void Renderer::drawFrame(Drawable* scene, Color4B clearColor, Drawable* overlay) {
     const auto start = std::chrono::steady_clock::now();
     presentSeconds_ = 0;
     beginFrame(clearColor);
     if (scene) scene->visit(*this, AffineTransform::identity());
+    if (overlay) overlay->visit(*this, AffineTransform::identity());
     endFrame();
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     lastPresentSeconds_ = presentSeconds_;

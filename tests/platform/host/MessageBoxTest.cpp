@@ -9,7 +9,7 @@ using namespace platform;
 TEST(MessageBoxTest, WithoutAWindowItIsALogLineAndAnEvent) {
     LogCapture log;
     EventLog::shared().setKeeping(true);
-    MessageBox::setWindow(nullptr);
+    MessageBox::setPresenter(nullptr);
 
     MessageBox::show("AdColony ad Available", "AdColony ad Available");
 

@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class MessageBoxOverlay;
 class Renderer;
 class Scene;
 class ScriptPlayer;
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     struct Window;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<MessageBoxOverlay> messageBox_;  // window runs: boxes drawn over the scene
     std::unique_ptr<std::ostream> eventsFile_;
     bool quitRequested_ = false;
     // --stats: the file is opened before the run, so that a bad path fails before anything runs.

@@ -111,6 +111,10 @@ public:
     bool drawsEveryFrame() const { return drawsEveryFrame_; }
     // Draws the running scene as it stands now into the renderer; false without renderer or scene.
     bool drawCurrentFrame();
+    // A node drawn above every scene, in world points, while it is set (the platform's own message
+    // box); nullptr removes it. Retained; kept across scene changes, dropped by reset.
+    void setOverlay(Node* overlay);
+    Node* overlay() const { return overlay_.get(); }
     Renderer* renderer() const { return renderer_; }
 
     // [SECTION] Input, queued for the next frame. Positions in view pixels (origin top left).
@@ -164,6 +168,7 @@ private:
 
     std::vector<RefPtr<Scene>> sceneStack_;
     RefPtr<Scene> runningScene_;
+    RefPtr<Node> overlay_;
     RefPtr<Scene> nextScene_;
     bool endRequested_ = false;
     bool ended_ = false;

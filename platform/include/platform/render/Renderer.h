@@ -86,8 +86,8 @@ public:
     // Writes the frame as PNG; false (and an error in the log) when it cannot.
     bool saveFramePng(const std::string& path);
 
-    // Draws one scene as a whole frame: begin, visit, end.
-    void drawFrame(Drawable* scene, Color4B clearColor = {0, 0, 0, 255});
+    // Draws one scene as a whole frame: begin, visit, end; an overlay is visited above the scene.
+    void drawFrame(Drawable* scene, Color4B clearColor = {0, 0, 0, 255}, Drawable* overlay = nullptr);
 
     // Statistics of the last finished frame (tests and benchmarks).
     struct Stats {
