@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,119 +23,55 @@
 #include <nlohmann/json.hpp>
 
 #include "HubRoute.h"
-#include "ProgramRun.h"
+#include "GameScriptRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
-
-struct BasketballRun {
-    fs::path work;
-    ProgramRun program;
-    std::vector<json> events;
-
-    std::string path(const std::string& name) const { return (work / name).string(); }
-
-    static const BasketballRun& shared() {
-        static const BasketballRun run = make();
-        return run;
-    }
-
-    static BasketballRun make() {
-        BasketballRun run;
-        run.work = fs::temp_directory_path() / ("tamboree-basketball-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(run.work);
-        fs::create_directories(run.work);
-        const std::string script = run.path("basketball-matches.txt");
-        std::ofstream(script) << HubRoute::toStation(GameId::Basketball, run.work.string())
-                              << "wait 0.5\n"
-                                 "expect scene Basketball1\n"
-                                 "# a quick drag straight up: the ball rises above the top hoop\n"
-                                 "drag 512 125 512 425 0.1667\n"
-                                 "wait 1\n"
-                                 "screenshot "
-                              << run.path("playing.png")
-                              << "\n"
-                                 "wait 51\n"
-                                 "expect scene Basketball1\n"
-                                 "dump "
-                              << run.path("won-board.json")
-                              << "\n"
-                                 "screenshot "
-                              << run.path("won-board.png")
-                              << "\n"
-                                 "tap 600 275\n"
-                                 "frames 2\n"
-                                 "expect scene Basketball1\n"
-                                 "wait 52\n"
-                                 "dump "
-                              << run.path("empty-board.json")
-                              << "\n"
-                                 "back\n"
-                                 "frames 2\n"
-                                 "expect scene HelloWorld\n";
-        run.program = ProgramRun::run(
-            {"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"), "--seed", "5",
-             "--lang", "en", "--script", script, "--events", run.path("events.jsonl")},
-            run.work.string());
-        std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);)
-            run.events.push_back(json::parse(line, nullptr, false));
-        return run;
-    }
-
-    std::vector<json> eventsWhere(const std::string& type, const std::string& field,
-                                  const json& value) const {
-        std::vector<json> found;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == type && event.contains(field) &&
-                event[field] == value)
-                found.push_back(event);
-        return found;
-    }
-
-    std::vector<std::string> sceneClasses() const {
-        std::vector<std::string> classes;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene")
-                classes.push_back(event.value("class", ""));
-        return classes;
-    }
-
-    json dump(const std::string& name) const {
-        std::ifstream in(path(name));
-        return json::parse(in, nullptr, false);
-    }
-};
-
-class BasketballE2e : public testing::Test {
-protected:
-    static void TearDownTestSuite() {
-        if (packPresent()) fs::remove_all(BasketballRun::shared().work);
-    }
-    void SetUp() override {
-        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
-                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
-        ASSERT_EQ(run().program.status, 0) << run().program.err;
-    }
-    static const BasketballRun& run() { return BasketballRun::shared(); }
-};
-
-void collect(const json& node, const std::function<bool(const json&)>& test,
-             std::vector<const json*>& found) {
-    if (test(node)) found.push_back(&node);
-    if (node.contains("children"))
-        for (const json& child : node["children"]) collect(child, test, found);
+const GameScriptRun& basketballMatches() {
+    static const GameScriptRun run = GameScriptRun::make("basketball", "5", [](const GameScriptRun& run) {
+        std::ostringstream script;
+        script << HubRoute::toStation(GameId::Basketball, run.work.string())
+                  << "wait 0.5\n"
+                  "expect scene Basketball1\n"
+                  "# a quick drag straight up: the ball rises above the top hoop\n"
+                  "drag 512 125 512 425 0.1667\n"
+                  "wait 1\n"
+                  "screenshot "
+                  << run.path("playing.png")
+                  << "\n"
+                  "wait 51\n"
+                  "expect scene Basketball1\n"
+                  "dump "
+                  << run.path("won-board.json")
+                  << "\n"
+                  "screenshot "
+                  << run.path("won-board.png")
+                  << "\n"
+                  "tap 600 275\n"
+                  "frames 2\n"
+                  "expect scene Basketball1\n"
+                  "wait 52\n"
+                  "dump "
+                  << run.path("empty-board.json")
+                  << "\n"
+                  "back\n"
+                  "frames 2\n"
+                  "expect scene HelloWorld\n";
+        return script.str();
+    });
+    return run;
 }
 
+using BasketballE2e = GameScriptSuite<&basketballMatches>;
+
 std::vector<std::string> boardTexts(const std::string& dumpName) {
-    const json board = BasketballRun::shared().dump(dumpName);
+    const json board = basketballMatches().dump(dumpName);
     std::vector<const json*> labels;
     if (board.is_object())
-        collect(
+        collectNodes(
             board["scene"], [](const json& node) { return node.contains("text"); }, labels);
     std::vector<std::string> texts;
     for (const json* label : labels) texts.push_back(label->value("text", ""));
@@ -153,12 +90,12 @@ TEST_F(BasketballE2e, FromTheHubToTwoMatchesAndBackToTheHub) {
 TEST_F(BasketballE2e, TheHighThrowScoresThreeAndTheBestIsStoredOnce) {
     const auto stores = run().eventsWhere("store", "key", "Best_basket");
     ASSERT_EQ(stores.size(), 1u) << "the empty second match stores nothing";
-    EXPECT_EQ(stores[0].value("value", -1), 3);
+    EXPECT_EQ(stores[0]->value("value", -1), 3);
     EXPECT_EQ(run().eventsWhere("effect", "file", "basket ball.ogg").size(), 1u);
 
     const auto loops = run().eventsWhere("effect", "file", "basket movements.ogg");
     ASSERT_EQ(loops.size(), 1u);
-    EXPECT_EQ(run().eventsWhere("effect-stop", "id", loops[0]["id"]).size(), 1u)
+    EXPECT_EQ(run().eventsWhere("effect-stop", "id", loops[0]->at("id")).size(), 1u)
         << "the hoop loop ends with its match";
     EXPECT_EQ(run().eventsWhere("effect", "file", "Go Go go.ogg").size(), 2u) << "each match starts with it";
 }

@@ -22,113 +22,47 @@
 #include <nlohmann/json.hpp>
 
 #include "HubRoute.h"
-#include "ProgramRun.h"
+#include "GameScriptRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
+std::string buttonTaps() {
+    std::ostringstream taps;
+    for (int round = 0; round < 2; ++round)
+        for (int button = 0; button < 4; ++button) taps << "tap " << 400 + 175 * button << " 175\nwait 1.1\n";
+    return taps.str();
+}
 
-struct EggRun {
-    fs::path work;
-    ProgramRun program;
-    std::vector<json> events;
+const GameScriptRun& eggMatch() {
+    static const GameScriptRun run = GameScriptRun::make("egg", "11", [](const GameScriptRun& run) {
+        std::ostringstream script;
+        script << HubRoute::toStation(GameId::EggShooting, run.work.string())
+                  << "wait 1\n"
+                  "expect scene Egg_Shooting\n"
+                  << buttonTaps()
+                  << "# 42 s of clock, 5 s to the board, 1.3 s for it to open\n"
+                  "wait 41\n"
+                  "expect scene Egg_Shooting\n"
+                  "dump " << run.path("board.json") << "\n"
+                  "tap 600 280\n"
+                  "frames 2\n"
+                  "expect scene Egg_Shooting\n"
+                  "wait 0.5\n"
+                  "back\n"
+                  "frames 2\n"
+                  "expect scene HelloWorld\n";
+        return script.str();
+    });
+    return run;
+}
 
-    std::string path(const std::string& name) const { return (work / name).string(); }
-
-    static const EggRun& shared() {
-        static const EggRun run = make();
-        return run;
-    }
-
-    static std::string buttonTaps() {
-        std::ostringstream taps;
-        for (int round = 0; round < 2; ++round)
-            for (int button = 0; button < 4; ++button) taps << "tap " << 400 + 175 * button << " 175\nwait 1.1\n";
-        return taps.str();
-    }
-
-    static EggRun make() {
-        EggRun run;
-        run.work = fs::temp_directory_path() / ("tamboree-egg-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(run.work);
-        fs::create_directories(run.work);
-        const std::string script = run.path("egg-match.txt");
-        std::ofstream(script) << HubRoute::toStation(GameId::EggShooting, run.work.string())
-                              << "wait 1\n"
-                                 "expect scene Egg_Shooting\n"
-                              << buttonTaps()
-                              << "# 42 s of clock, 5 s to the board, 1.3 s for it to open\n"
-                                 "wait 41\n"
-                                 "expect scene Egg_Shooting\n"
-                                 "dump " << run.path("board.json") << "\n"
-                                 "tap 600 280\n"
-                                 "frames 2\n"
-                                 "expect scene Egg_Shooting\n"
-                                 "wait 0.5\n"
-                                 "back\n"
-                                 "frames 2\n"
-                                 "expect scene HelloWorld\n";
-        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
-                                       "--seed", "11", "--lang", "en", "--script", script, "--events",
-                                       run.path("events.jsonl")},
-                                      run.work.string());
-        std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
-        return run;
-    }
-
-    std::vector<const json*> eventsWhere(const std::string& type, const std::string& field,
-                                         const std::string& value) const {
-        std::vector<const json*> found;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == type && event.value(field, "") == value)
-                found.push_back(&event);
-        return found;
-    }
-
-    std::vector<std::string> sceneClasses() const {
-        std::vector<std::string> classes;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene") classes.push_back(event.value("class", ""));
-        return classes;
-    }
-
-    double gameStart() const { return eventsWhere("scene", "class", "Egg_Shooting").front()->at("t").get<double>(); }
-
-    json dump(const std::string& name) const {
-        std::ifstream in(path(name));
-        return json::parse(in, nullptr, false);
-    }
-};
-
-class EggShootingE2e : public testing::Test {
+class EggShootingE2e : public GameScriptSuite<&eggMatch> {
 protected:
-    static void TearDownTestSuite() {
-        if (packPresent()) fs::remove_all(EggRun::shared().work);
-    }
-    void SetUp() override {
-        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
-                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
-        ASSERT_EQ(run().program.status, 0) << run().program.err;
-    }
-    static const EggRun& run() { return EggRun::shared(); }
-    double sinceGameStart(const json* event) const { return event->at("t").get<double>() - run().gameStart(); }
+    double sinceGameStart(const json* event) const { return event->at("t").get<double>() - *run().sceneStart("Egg_Shooting"); }
 };
-
-void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
-    if (test(node)) found.push_back(&node);
-    if (node.contains("children"))
-        for (const json& child : node["children"]) collect(child, test, found);
-}
-
-std::vector<const json*> nodesWhere(const json& scene, const std::string& field, const std::string& value) {
-    std::vector<const json*> found;
-    collect(scene, [&](const json& node) { return node.value(field, "") == value; }, found);
-    return found;
-}
 
 TEST_F(EggShootingE2e, FromTheHubToTheGameReplayedAndBackToTheHub) {
     EXPECT_EQ(run().sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld",

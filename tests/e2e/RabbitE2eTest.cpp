@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,114 +19,47 @@
 #include <nlohmann/json.hpp>
 
 #include "HubRoute.h"
-#include "ProgramRun.h"
+#include "GameScriptRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
-
 // The script's taps, in reference units.
 constexpr const char* kBasket = "165 218";
 constexpr const char* kFailedBoardHome = "400 290";
 
-struct RabbitRun {
-    fs::path work;
-    ProgramRun program;
-    std::vector<json> events;
+const GameScriptRun& rabbitLevel() {
+    static const GameScriptRun run = GameScriptRun::make("rabbit", "11", [](const GameScriptRun& run) {
+        std::ostringstream script;
+        script << HubRoute::toStation(GameId::RabbitGame, run.work.string()) <<
+                  "wait 0.5\n"
+                  "expect scene RabbitGame\n"
+                  "tap " << kBasket << "\n"
+                  "wait 0.4\n"
+                  "# a quick flick to the far left, where no spot of level 1 lies\n"
+                  "drag 512 235 150 650 0.08\n"
+                  "wait 60\n"
+                  "expect scene RabbitGame\n"
+                  "dump " << run.path("board.json") << "\n"
+                  "screenshot " << run.path("board.png") << "\n"
+                  "tap " << kFailedBoardHome << "\n"
+                  "frames 2\n"
+                  "expect scene mainscreen\n";
+        return script.str();
+    });
+    return run;
+}
 
-    std::string path(const std::string& name) const { return (work / name).string(); }
-
-    static const RabbitRun& shared() {
-        static const RabbitRun run = make();
-        return run;
-    }
-
-    static RabbitRun make() {
-        RabbitRun run;
-        run.work = fs::temp_directory_path() / ("tamboree-rabbit-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(run.work);
-        fs::create_directories(run.work);
-        const std::string script = run.path("rabbit-level.txt");
-        std::ofstream(script) << HubRoute::toStation(GameId::RabbitGame, run.work.string()) <<
-                                 "wait 0.5\n"
-                                 "expect scene RabbitGame\n"
-                                 "tap " << kBasket << "\n"
-                                 "wait 0.4\n"
-                                 "# a quick flick to the far left, where no spot of level 1 lies\n"
-                                 "drag 512 235 150 650 0.08\n"
-                                 "wait 60\n"
-                                 "expect scene RabbitGame\n"
-                                 "dump " << run.path("board.json") << "\n"
-                                 "screenshot " << run.path("board.png") << "\n"
-                                 "tap " << kFailedBoardHome << "\n"
-                                 "frames 2\n"
-                                 "expect scene mainscreen\n";
-        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
-                                       "--seed", "11", "--lang", "en", "--script", script, "--events",
-                                       run.path("events.jsonl")},
-                                      run.work.string());
-        std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
-        return run;
-    }
-
-    std::vector<std::string> sceneClasses() const {
-        std::vector<std::string> classes;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene") classes.push_back(event.value("class", ""));
-        return classes;
-    }
-
-    std::optional<double> sceneStart(const std::string& layerClass) const {
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene" && event.value("class", "") == layerClass)
-                return event["t"].get<double>();
-        return std::nullopt;
-    }
-
-    // Times of the effect plays of a file.
-    std::vector<double> effectTimes(const std::string& file) const {
-        std::vector<double> times;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "effect" && event.value("file", "") == file)
-                times.push_back(event["t"].get<double>());
-        return times;
-    }
-
-    json dump(const std::string& name) const {
-        std::ifstream in(path(name));
-        return json::parse(in, nullptr, false);
-    }
-};
-
-class RabbitE2e : public testing::Test {
+class RabbitE2e : public GameScriptSuite<&rabbitLevel> {
 protected:
-    static void TearDownTestSuite() {
-        if (packPresent()) fs::remove_all(RabbitRun::shared().work);
-    }
-    void SetUp() override {
-        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
-                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
-        ASSERT_EQ(run().program.status, 0) << run().program.err;
-    }
-    static const RabbitRun& run() { return RabbitRun::shared(); }
     // Seconds after the rabbit game started.
     static double sinceGameStart(double t) { return t - *run().sceneStart("RabbitGame"); }
 };
 
-void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
-    if (test(node)) found.push_back(&node);
-    if (node.contains("children"))
-        for (const json& child : node["children"]) collect(child, test, found);
-}
-
 std::vector<const json*> nodesShowing(const json& scene, const std::string& file) {
-    std::vector<const json*> found;
-    collect(scene, [&](const json& node) { return node.value("texture", "") == file; }, found);
-    return found;
+    return nodesWhere(scene, "texture", file);
 }
 
 TEST_F(RabbitE2e, FromTheHubToTheGameAndHomeToTheTitle) {
@@ -168,7 +99,7 @@ TEST_F(RabbitE2e, TheFailedBoardOffersHomeAndReplayOnly) {
     ASSERT_EQ(nodesShowing(scene, "next.png").size(), 1u);
     EXPECT_LT(nodesShowing(scene, "next.png")[0]->at("pos")[0].get<float>(), 60);
     std::vector<const json*> titles;
-    collect(scene, [](const json& node) { return node.value("text", "") == "LEVEL FAILED"; }, titles);
+    collectNodes(scene, [](const json& node) { return node.value("text", "") == "LEVEL FAILED"; }, titles);
     EXPECT_EQ(titles.size(), 1u);
 
     SDL_Surface* shot = IMG_Load(run().path("board.png").c_str());

@@ -22,14 +22,12 @@
 #include <nlohmann/json.hpp>
 
 #include "HubRoute.h"
-#include "ProgramRun.h"
+#include "GameScriptRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
 
 constexpr const char* kBoardReplay = "600 280";
 
@@ -44,98 +42,34 @@ std::string tapsOverTheChimneys() {
     return lines.str();
 }
 
-struct TeddyRun {
-    fs::path work;
-    ProgramRun program;
-    std::vector<json> events;
-
-    std::string path(const std::string& name) const { return (work / name).string(); }
-
-    static const TeddyRun& shared() {
-        static const TeddyRun run = make();
-        return run;
-    }
-
-    static TeddyRun make() {
-        TeddyRun run;
-        run.work = fs::temp_directory_path() / ("tamboree-teddy-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(run.work);
-        fs::create_directories(run.work);
-        const std::string script = run.path("teddy-match.txt");
-        std::ofstream(script) << HubRoute::toStation(GameId::TeddyAttack, run.work.string())
-                              << "wait 0.5\n"
-                                 "expect scene Teddy_Attack\n"
-                                 "wait 2.5\n"
-                              << tapsOverTheChimneys()
-                              << "wait 70\n"
-                                 "expect scene Teddy_Attack\n"
-                                 "dump " << run.path("board.json") << "\n"
-                                 "screenshot " << run.path("board.png") << "\n"
-                                 "tap " << kBoardReplay << "\n"
-                                 "frames 2\n"
-                                 "expect scene Teddy_Attack\n"
-                                 "wait 1\n"
-                                 "back\n"
-                                 "frames 2\n"
-                                 "expect scene HelloWorld\n";
-        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
-                                       "--seed", "11", "--lang", "en", "--script", script, "--events",
-                                       run.path("events.jsonl")},
-                                      run.work.string());
-        std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
-        return run;
-    }
-
-    std::vector<json> ofType(const std::string& type) const {
-        std::vector<json> found;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == type) found.push_back(event);
-        return found;
-    }
-
-    std::vector<std::string> sceneClasses() const {
-        std::vector<std::string> classes;
-        for (const json& event : ofType("scene")) classes.push_back(event.value("class", ""));
-        return classes;
-    }
-
-    std::size_t effectCount(const std::string& file) const {
-        std::size_t count = 0;
-        for (const json& event : ofType("effect"))
-            if (event.value("file", "") == file) ++count;
-        return count;
-    }
-
-    json dump(const std::string& name) const {
-        std::ifstream in(path(name));
-        return json::parse(in, nullptr, false);
-    }
-};
-
-class TeddyAttackE2e : public testing::Test {
-protected:
-    static void TearDownTestSuite() {
-        if (packPresent()) fs::remove_all(TeddyRun::shared().work);
-    }
-    void SetUp() override {
-        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
-                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
-        ASSERT_EQ(run().program.status, 0) << run().program.err;
-    }
-    static const TeddyRun& run() { return TeddyRun::shared(); }
-};
-
-void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
-    if (test(node)) found.push_back(&node);
-    if (node.contains("children"))
-        for (const json& child : node["children"]) collect(child, test, found);
+const GameScriptRun& teddyMatch() {
+    static const GameScriptRun run = GameScriptRun::make("teddy", "11", [](const GameScriptRun& run) {
+        std::ostringstream script;
+        script << HubRoute::toStation(GameId::TeddyAttack, run.work.string())
+                  << "wait 0.5\n"
+                  "expect scene Teddy_Attack\n"
+                  "wait 2.5\n"
+                  << tapsOverTheChimneys()
+                  << "wait 70\n"
+                  "expect scene Teddy_Attack\n"
+                  "dump " << run.path("board.json") << "\n"
+                  "screenshot " << run.path("board.png") << "\n"
+                  "tap " << kBoardReplay << "\n"
+                  "frames 2\n"
+                  "expect scene Teddy_Attack\n"
+                  "wait 1\n"
+                  "back\n"
+                  "frames 2\n"
+                  "expect scene HelloWorld\n";
+        return script.str();
+    });
+    return run;
 }
 
+using TeddyAttackE2e = GameScriptSuite<&teddyMatch>;
+
 std::vector<const json*> labelsReading(const json& scene, const std::string& text) {
-    std::vector<const json*> found;
-    collect(scene, [&](const json& node) { return node.value("text", "") == text; }, found);
-    return found;
+    return nodesWhere(scene, "text", text);
 }
 
 TEST_F(TeddyAttackE2e, FromTheHubThroughAMatchAndAReplayBackToTheHub) {
