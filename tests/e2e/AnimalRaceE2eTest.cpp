@@ -10,12 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,58 +17,50 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include "GameScriptRun.h"
 #include "HubRoute.h"
-#include "ProgramRun.h"
 #include "RaceWinRoute.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
 
 // The script's taps, in reference units.
 constexpr const char* kDeerBox = "185 410";
 constexpr const char* kBoardRight = "600 295";
 constexpr const char* kSeed = "11";
 
-struct RaceRun {
-    fs::path work;
-    ProgramRun program;
-    std::vector<json> events;
+const GameScriptRun& lostRace() {
+    static const GameScriptRun run = GameScriptRun::make("race-lost", kSeed, [](const GameScriptRun& run) {
+        std::ostringstream script;
+        script << HubRoute::toStation(GameId::AnimalRace, run.work.string()) <<
+                  "wait 0.5\n"
+                  "expect scene AnimalRace1\n"
+                  "wait 0.5\n"
+                  "dump " << run.path("choice.json") << "\n"
+                  "tap " << kDeerBox << "\n"
+                  "# the opponents reach the flag in well under two minutes\n"
+                  "wait 120\n"
+                  "expect scene AnimalRace1\n"
+                  "dump " << run.path("board.json") << "\n"
+                  "screenshot " << run.path("board.png") << "\n"
+                  "tap " << kBoardRight << "\n"
+                  "frames 2\n"
+                  "expect scene AnimalRace1\n"
+                  "wait 1\n"
+                  "dump " << run.path("replay.json") << "\n"
+                  "back\n"
+                  "frames 2\n"
+                  "expect scene HelloWorld\n";
+        return script.str();
+    });
+    return run;
+}
 
-    std::string path(const std::string& name) const { return (work / name).string(); }
-
-    static const RaceRun& lost() {
-        static const RaceRun run = make("lost", [](const RaceRun& run, std::string&) {
-            std::ostringstream script;
-            script << HubRoute::toStation(GameId::AnimalRace, run.work.string()) <<
-                      "wait 0.5\n"
-                      "expect scene AnimalRace1\n"
-                      "wait 0.5\n"
-                      "dump " << run.path("choice.json") << "\n"
-                      "tap " << kDeerBox << "\n"
-                      "# the opponents reach the flag in well under two minutes\n"
-                      "wait 120\n"
-                      "expect scene AnimalRace1\n"
-                      "dump " << run.path("board.json") << "\n"
-                      "screenshot " << run.path("board.png") << "\n"
-                      "tap " << kBoardRight << "\n"
-                      "frames 2\n"
-                      "expect scene AnimalRace1\n"
-                      "wait 1\n"
-                      "dump " << run.path("replay.json") << "\n"
-                      "back\n"
-                      "frames 2\n"
-                      "expect scene HelloWorld\n";
-            return script.str();
-        });
-        return run;
-    }
-
-    static const RaceRun& won() {
-        static const RaceRun run = make("won", [](const RaceRun& run, std::string& why) {
+const GameScriptRun& wonRace() {
+    static std::string why;
+    static const GameScriptRun run = [] {
+        GameScriptRun made = GameScriptRun::make("race-won", kSeed, [](const GameScriptRun& run) {
             const std::string route = RaceWinRoute::toWonBoard(run.work.string(), kSeed, &why);
             if (route.empty()) return std::string();
             std::ostringstream script;
@@ -92,107 +78,25 @@ struct RaceRun {
                       "expect scene HelloWorld\n";
             return script.str();
         });
-        return run;
-    }
-
-    static RaceRun make(const std::string& name,
-                        const std::function<std::string(const RaceRun&, std::string&)>& writeScript) {
-        RaceRun run;
-        run.work = fs::temp_directory_path() / ("tamboree-race-e2e-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(run.work);
-        fs::create_directories(run.work);
-        std::string why;
-        const std::string lines = writeScript(run, why);
-        if (lines.empty()) {
-            run.program.err = "no script: " + why;
-            return run;
-        }
-        const std::string script = run.path("race.txt");
-        std::ofstream(script) << lines;
-        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
-                                       "--seed", kSeed, "--lang", "en", "--script", script, "--events",
-                                       run.path("events.jsonl")},
-                                      run.work.string());
-        std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
-        return run;
-    }
-
-    std::vector<std::string> sceneClasses() const {
-        std::vector<std::string> classes;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene") classes.push_back(event.value("class", ""));
-        return classes;
-    }
-
-    std::optional<double> sceneStart(const std::string& layerClass) const {
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene" && event.value("class", "") == layerClass)
-                return event["t"].get<double>();
-        return std::nullopt;
-    }
-
-    std::vector<json> effects(const std::string& file) const {
-        std::vector<json> found;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "effect" && event.value("file", "") == file)
-                found.push_back(event);
-        return found;
-    }
-
-    // Whether the effect was stopped, by its id or by a stop of all effects after it began.
-    bool stopped(const json& effect) const {
-        for (const json& event : events) {
-            if (!event.is_object() || event.value("frame", 0L) < effect.value("frame", 0L)) continue;
-            const std::string type = event.value("type", "");
-            if (type == "effects-stop-all" || (type == "effect-stop" && event["id"] == effect["id"])) return true;
-        }
-        return false;
-    }
-
-    std::vector<double> effectTimes(const std::string& file) const {
-        std::vector<double> times;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "effect" && event.value("file", "") == file)
-                times.push_back(event["t"].get<double>());
-        return times;
-    }
-
-    json dump(const std::string& name) const {
-        std::ifstream in(path(name));
-        return json::parse(in, nullptr, false);
-    }
-};
+        if (!why.empty()) made.program.err += ": " + why;
+        return made;
+    }();
+    return run;
+}
 
 // Reads a run; `Which` picks it.
-template <const RaceRun& (*Which)()>
-class RaceE2e : public testing::Test {
+template <const GameScriptRun& (*Which)()>
+class RaceE2e : public GameScriptSuite<Which> {
 protected:
-    static void TearDownTestSuite() {
-        if (packPresent()) fs::remove_all(Which().work);
-    }
-    void SetUp() override {
-        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
-                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
-        ASSERT_EQ(run().program.status, 0) << run().program.err;
-    }
-    static const RaceRun& run() { return Which(); }
+    using GameScriptSuite<Which>::run;
     static double sinceRaceStart(double t) { return t - *run().sceneStart("AnimalRace1"); }
 };
 
-using AnimalRaceE2e = RaceE2e<&RaceRun::lost>;
-using AnimalRaceWonE2e = RaceE2e<&RaceRun::won>;
-
-void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
-    if (test(node)) found.push_back(&node);
-    if (node.contains("children"))
-        for (const json& child : node["children"]) collect(child, test, found);
-}
+using AnimalRaceE2e = RaceE2e<&lostRace>;
+using AnimalRaceWonE2e = RaceE2e<&wonRace>;
 
 std::vector<const json*> nodesShowing(const json& scene, const std::string& file) {
-    std::vector<const json*> found;
-    collect(scene, [&](const json& node) { return node.value("texture", "") == file; }, found);
-    return found;
+    return nodesWhere(scene, "texture", file);
 }
 
 // Whether a node is shown and its box lies inside the window.
@@ -250,7 +154,7 @@ TEST_F(AnimalRaceE2e, TheLostRaceShowsTheFailedBoardWithReplay) {
     EXPECT_EQ(onScreenCount(board, "Level_Complete_Replay.png"), 1u);
     EXPECT_EQ(onScreenCount(board, "Level_Complete_next.png"), 0u);
     std::vector<const json*> titles;
-    collect(board["scene"], [](const json& node) { return node.value("text", "") == "Level Failed"; }, titles);
+    collectNodes(board["scene"], [](const json& node) { return node.value("text", "") == "Level Failed"; }, titles);
     EXPECT_EQ(titles.size(), 1u);
 
     SDL_Surface* shot = IMG_Load(run().path("board.png").c_str());
@@ -279,7 +183,7 @@ TEST_F(AnimalRaceWonE2e, TheWonRaceShowsTheCompletedBoardWithNext) {
     EXPECT_EQ(onScreenCount(board, "Level_Complete_next.png"), 1u);
     EXPECT_EQ(onScreenCount(board, "Level_Complete_Replay.png"), 0u);
     std::vector<const json*> titles;
-    collect(board["scene"], [](const json& node) { return node.value("text", "") == "Level Completed"; }, titles);
+    collectNodes(board["scene"], [](const json& node) { return node.value("text", "") == "Level Completed"; }, titles);
     EXPECT_EQ(titles.size(), 1u);
 }
 
@@ -296,7 +200,7 @@ TEST_F(AnimalRaceWonE2e, NextRunsLevelTwoWithTheSameAnimalAndNoChoiceScreen) {
     ASSERT_TRUE(next.is_object());
     EXPECT_EQ(onScreenCount(next, "blank_box.png"), 0u);
     std::vector<const json*> labels;
-    collect(next["scene"], [](const json& node) { return node.value("text", "") == "Level 2"; }, labels);
+    collectNodes(next["scene"], [](const json& node) { return node.value("text", "") == "Level 2"; }, labels);
     EXPECT_EQ(labels.size(), 1u);
     EXPECT_EQ(run().effectTimes("Race_Choose your favourite animal.mp3").size(), 1u) << "asked once, on level 1";
 }

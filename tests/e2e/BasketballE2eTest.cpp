@@ -9,12 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,10 +17,9 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
-#include "HubRoute.h"
 #include "GameScriptRun.h"
+#include "HubRoute.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {

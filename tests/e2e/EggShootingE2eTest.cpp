@@ -9,22 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "HubRoute.h"
 #include "GameScriptRun.h"
+#include "HubRoute.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {

@@ -8,132 +8,61 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptRun.h"
 #include "HubRoute.h"
-#include "ProgramRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
-
 constexpr const char* kReelButton = "943 130";
 constexpr const char* kBoardHome = "400 295";
 constexpr const char* kBoardSecond = "600 295";
 
-struct FishRun {
-    fs::path work;
-    ProgramRun program;
-    std::vector<json> events;
+// Both games start at the fish station.
+std::string atTheStation(const GameScriptRun& run) {
+    return HubRoute::toStation(GameId::FishPick, run.work.string()) + "wait 0.5\nexpect scene FishPick\n";
+}
 
-    std::string path(const std::string& name) const { return (work / name).string(); }
+const GameScriptRun& lostGame() {
+    static const GameScriptRun run = GameScriptRun::make("fish-lost", "11", [](const GameScriptRun& r) {
+        return atTheStation(r) +
+               std::string(
+                   "wait 101.5\n"
+                   "expect scene FishPick\n"
+                   "dump ") +
+               r.path("board.json") + "\nscreenshot " + r.path("board.png") + "\ntap " + kBoardHome +
+               "\nframes 2\nexpect scene mainscreen\n";
+    });
+    return run;
+}
 
-    static FishRun make(const std::string& name, const std::string& seed,
-                        const std::function<std::string(const FishRun&)>& play) {
-        FishRun run;
-        run.work =
-            fs::temp_directory_path() / ("tamboree-fish-e2e-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(run.work);
-        fs::create_directories(run.work);
-        const std::string script = run.path("script.txt");
-        std::ofstream(script) << HubRoute::toStation(GameId::FishPick, run.work.string())
-                              << "wait 0.5\nexpect scene FishPick\n"
-                              << play(run);
-        run.program = ProgramRun::run(
-            {"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"), "--seed", seed,
-             "--lang", "en", "--script", script, "--events", run.path("events.jsonl")},
-            run.work.string());
-        std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);)
-            run.events.push_back(json::parse(line, nullptr, false));
-        return run;
-    }
-
-    static const FishRun& lost() {
-        static const FishRun run = make("lost", "11", [](const FishRun& r) {
-            return std::string(
-                       "wait 101.5\n"
-                       "expect scene FishPick\n"
-                       "dump ") +
-                   r.path("board.json") + "\nscreenshot " + r.path("board.png") + "\ntap " + kBoardHome +
-                   "\nframes 2\nexpect scene mainscreen\n";
-        });
-        return run;
-    }
-
-    static const FishRun& won() {
-        static const FishRun run = make("won", "8", [](const FishRun& r) {
-            return std::string("down ") + kReelButton + "\nwait 101\nup " + kReelButton +
-                   "\nexpect scene FishPick\ndump " + r.path("board.json") + "\ntap " + kBoardSecond +
-                   "\nframes 2\nexpect scene FishPick\ndump " + r.path("next.json") +
-                   "\nback\nframes 2\n"
-                   "expect scene HelloWorld\n";
-        });
-        return run;
-    }
-
-    std::vector<std::string> sceneClasses() const {
-        std::vector<std::string> classes;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene")
-                classes.push_back(event.value("class", ""));
-        return classes;
-    }
-
-    std::vector<double> effectTimes(const std::string& file) const {
-        std::vector<double> times;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "effect" && event.value("file", "") == file)
-                times.push_back(event["t"].get<double>());
-        return times;
-    }
-
-    std::optional<double> sceneStart(const std::string& layerClass) const {
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == "scene" &&
-                event.value("class", "") == layerClass)
-                return event["t"].get<double>();
-        return std::nullopt;
-    }
-
-    json dump(const std::string& name) const {
-        std::ifstream in(path(name));
-        return json::parse(in, nullptr, false);
-    }
-};
-
-void collect(const json& node, const std::function<bool(const json&)>& test,
-             std::vector<const json*>& found) {
-    if (test(node)) found.push_back(&node);
-    if (node.contains("children"))
-        for (const json& child : node["children"]) collect(child, test, found);
+const GameScriptRun& wonGame() {
+    static const GameScriptRun run = GameScriptRun::make("fish-won", "8", [](const GameScriptRun& r) {
+        return atTheStation(r) +
+               std::string("down ") + kReelButton + "\nwait 101\nup " + kReelButton +
+               "\nexpect scene FishPick\ndump " + r.path("board.json") + "\ntap " + kBoardSecond +
+               "\nframes 2\nexpect scene FishPick\ndump " + r.path("next.json") +
+               "\nback\nframes 2\n"
+               "expect scene HelloWorld\n";
+    });
+    return run;
 }
 
 std::size_t labelsReading(const json& dump, const std::string& text) {
-    std::vector<const json*> found;
-    collect(
-        dump["scene"], [&](const json& node) { return node.value("text", "") == text; }, found);
-    return found.size();
+    return nodesWhere(dump["scene"], "text", text).size();
 }
 
 // Where the board layer stands: the layer holding the board picture.
 bool boardShown(const json& dump) {
-    std::vector<const json*> found;
-    collect(
-        dump["scene"], [](const json& node) { return node.value("texture", "") == "Level_Complete_bg1.png"; },
-        found);
+    const std::vector<const json*> found = nodesWhere(dump["scene"], "texture", "Level_Complete_bg1.png");
     if (found.size() != 1) return false;
     const json& box = found[0]->at("box");
     return box[0].get<float>() >= 0 && box[0].get<float>() < 480;
@@ -142,18 +71,18 @@ bool boardShown(const json& dump) {
 class FishPickE2e : public testing::Test {
 protected:
     static void TearDownTestSuite() {
-        if (!packPresent()) return;
-        fs::remove_all(FishRun::lost().work);
-        fs::remove_all(FishRun::won().work);
+        if (!GameScriptRun::packPresent()) return;
+        fs::remove_all(lostGame().work);
+        fs::remove_all(wonGame().work);
     }
     void SetUp() override {
-        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
+        ASSERT_TRUE(GameScriptRun::packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
                                    << " (the build makes it: cmake --build BUILD --target asset_pack)";
     }
 };
 
 TEST_F(FishPickE2e, TheClockRunsOutAndTheFailedBoardsHomeLeadsToTheTitle) {
-    const FishRun& run = FishRun::lost();
+    const GameScriptRun& run = lostGame();
     ASSERT_EQ(run.program.status, 0) << run.program.err;
     EXPECT_EQ(run.sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld",
                                                             "FishPick", "mainscreen"}));
@@ -174,7 +103,7 @@ TEST_F(FishPickE2e, TheClockRunsOutAndTheFailedBoardsHomeLeadsToTheTitle) {
 }
 
 TEST_F(FishPickE2e, TheReelHeldDownCompletesTheLevelAndNextOpensLevelTwo) {
-    const FishRun& run = FishRun::won();
+    const GameScriptRun& run = wonGame();
     ASSERT_EQ(run.program.status, 0) << run.program.err;
     EXPECT_EQ(run.sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld",
                                                             "FishPick", "FishPick", "HelloWorld"}));

@@ -9,12 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,15 +18,13 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include "GameScriptRun.h"
 #include "HubRoute.h"
-#include "ProgramRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-bool packPresent() { return fs::is_directory(TAMBOREE_ASSET_PACK); }
 
 // The script's swipes and taps, in reference units. The first target hangs at (210, 570); a swipe
 // from the ball towards (430, 372) leaves the spot at about 112 degrees in the window's points, the
@@ -39,123 +33,65 @@ constexpr const char* kKickAtFirstTarget = "drag 512 150 430 372 0.2";
 constexpr const char* kKickIntoKeeper = "drag 512 150 512 400 0.2";
 constexpr const char* kBoardHome = "400 275";
 
-struct FootballRun {
-    fs::path work;
-    ProgramRun program;
-    std::vector<json> events;
+// Both games start at the penguin station.
+GameScriptRun footballGame(const std::string& name, const std::function<std::string(const GameScriptRun&)>& game) {
+    return GameScriptRun::make(name, "11", [&game](const GameScriptRun& run) {
+        return HubRoute::toStation(GameId::PenguinFootball, run.work.string()) + "wait 0.5\nexpect scene football\n" +
+               game(run);
+    });
+}
 
-    std::string path(const std::string& name) const { return (work / name).string(); }
+const GameScriptRun& playedGame() {
+    static const GameScriptRun run = footballGame("football-play", [](const GameScriptRun& r) {
+        std::ostringstream lines;
+        lines << "wait 1.1\n"
+              << kKickAtFirstTarget << "\n"
+              << "wait 0.6\n"
+                 "screenshot " << r.path("goal.png") << "\n"
+                 "wait 2.5\n"
+              << kKickIntoKeeper << "\n"
+              << "wait 0.6\n"
+                 "screenshot " << r.path("miss.png") << "\n"
+                 "wait 72\n"
+                 "expect scene football\n"
+                 "dump " << r.path("board.json") << "\n"
+                 "screenshot " << r.path("board.png") << "\n"
+                 "tap " << kBoardHome << "\n"
+                 "frames 2\n"
+                 "expect scene HelloWorld\n";
+        return lines.str();
+    });
+    return run;
+}
 
-    static const FootballRun& played() {
-        static const FootballRun run = make("play", [](const FootballRun& r) {
-            std::ostringstream lines;
-            lines << "wait 1.1\n"
-                  << kKickAtFirstTarget << "\n"
-                  << "wait 0.6\n"
-                     "screenshot " << r.path("goal.png") << "\n"
-                     "wait 2.5\n"
-                  << kKickIntoKeeper << "\n"
-                  << "wait 0.6\n"
-                     "screenshot " << r.path("miss.png") << "\n"
-                     "wait 72\n"
-                     "expect scene football\n"
-                     "dump " << r.path("board.json") << "\n"
-                     "screenshot " << r.path("board.png") << "\n"
-                     "tap " << kBoardHome << "\n"
-                     "frames 2\n"
-                     "expect scene HelloWorld\n";
-            return lines.str();
-        });
-        return run;
-    }
-
-    static const FootballRun& leftByBack() {
-        static const FootballRun run = make("back", [](const FootballRun&) {
-            return std::string("wait 2\nback\nframes 2\nexpect scene HelloWorld\n");
-        });
-        return run;
-    }
-
-    static FootballRun make(const std::string& name, const std::function<std::string(const FootballRun&)>& game) {
-        FootballRun run;
-        run.work = fs::temp_directory_path() /
-                   ("tamboree-football-e2e-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(run.work);
-        fs::create_directories(run.work);
-        const std::string script = run.path("football.txt");
-        std::ofstream(script) << HubRoute::toStation(GameId::PenguinFootball, run.work.string())
-                              << "wait 0.5\nexpect scene football\n"
-                              << game(run);
-        run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"),
-                                       "--seed", "11", "--lang", "en", "--script", script, "--events",
-                                       run.path("events.jsonl")},
-                                      run.work.string());
-        std::ifstream log(run.path("events.jsonl"));
-        for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
-        return run;
-    }
-
-    std::vector<json> ofType(const std::string& type) const {
-        std::vector<json> found;
-        for (const json& event : events)
-            if (event.is_object() && event.value("type", "") == type) found.push_back(event);
-        return found;
-    }
-
-    std::vector<std::string> sceneClasses() const {
-        std::vector<std::string> classes;
-        for (const json& event : ofType("scene")) classes.push_back(event.value("class", ""));
-        return classes;
-    }
-
-    std::optional<double> sceneStart(const std::string& layerClass) const {
-        for (const json& event : ofType("scene"))
-            if (event.value("class", "") == layerClass) return event["t"].get<double>();
-        return std::nullopt;
-    }
-
-    std::vector<double> effectTimes(const std::string& file) const {
-        std::vector<double> times;
-        for (const json& event : ofType("effect"))
-            if (event.value("file", "") == file) times.push_back(event["t"].get<double>());
-        return times;
-    }
-
-    json dump(const std::string& name) const {
-        std::ifstream in(path(name));
-        return json::parse(in, nullptr, false);
-    }
-};
+const GameScriptRun& gameLeftByBack() {
+    static const GameScriptRun run = footballGame("football-back", [](const GameScriptRun&) {
+        return std::string("wait 2\nback\nframes 2\nexpect scene HelloWorld\n");
+    });
+    return run;
+}
 
 class FootballE2e : public testing::Test {
 protected:
     static void TearDownTestSuite() {
-        if (!packPresent()) return;
-        fs::remove_all(FootballRun::played().work);
-        fs::remove_all(FootballRun::leftByBack().work);
+        if (!GameScriptRun::packPresent()) return;
+        fs::remove_all(playedGame().work);
+        fs::remove_all(gameLeftByBack().work);
     }
     void SetUp() override {
-        ASSERT_TRUE(packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
+        ASSERT_TRUE(GameScriptRun::packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
                                    << " (the build makes it: cmake --build BUILD --target asset_pack)";
     }
-    static const FootballRun& played() {
-        const FootballRun& run = FootballRun::played();
+    static const GameScriptRun& played() {
+        const GameScriptRun& run = playedGame();
         EXPECT_EQ(run.program.status, 0) << run.program.err;
         return run;
     }
     static double sinceGameStart(double t) { return t - *played().sceneStart("football"); }
 };
 
-void collect(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
-    if (test(node)) found.push_back(&node);
-    if (node.contains("children"))
-        for (const json& child : node["children"]) collect(child, test, found);
-}
-
 std::vector<const json*> labelsReading(const json& scene, const std::string& text) {
-    std::vector<const json*> found;
-    collect(scene, [&](const json& node) { return node.value("text", "") == text; }, found);
-    return found;
+    return nodesWhere(scene, "text", text);
 }
 
 TEST_F(FootballE2e, FromTheHubToTheGameAndHomeToTheHub) {
@@ -206,7 +142,7 @@ TEST_F(FootballE2e, TheBoardShowsTheGoalAndTheBest) {
 }
 
 TEST_F(FootballE2e, BackLeavesTheGameForTheHub) {
-    const FootballRun& run = FootballRun::leftByBack();
+    const GameScriptRun& run = gameLeftByBack();
     ASSERT_EQ(run.program.status, 0) << run.program.err;
     EXPECT_EQ(run.sceneClasses(),
               (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld", "football", "HelloWorld"}));

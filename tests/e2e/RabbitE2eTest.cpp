@@ -8,20 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
-#include "HubRoute.h"
 #include "GameScriptRun.h"
+#include "HubRoute.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {

@@ -8,12 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,10 +15,9 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
-#include "HubRoute.h"
 #include "GameScriptRun.h"
+#include "HubRoute.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
