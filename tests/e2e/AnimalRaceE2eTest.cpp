@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "GameScriptRun.h"
@@ -153,15 +152,9 @@ TEST_F(AnimalRaceE2e, TheLostRaceShowsTheFailedBoardWithReplay) {
     EXPECT_EQ(onScreenCount(board, "Level_Complete_home.png"), 1u);
     EXPECT_EQ(onScreenCount(board, "Level_Complete_Replay.png"), 1u);
     EXPECT_EQ(onScreenCount(board, "Level_Complete_next.png"), 0u);
-    std::vector<const json*> titles;
-    collectNodes(board["scene"], [](const json& node) { return node.value("text", "") == "Level Failed"; }, titles);
-    EXPECT_EQ(titles.size(), 1u);
+    EXPECT_EQ(nodesWhere(board["scene"], "text", "Level Failed").size(), 1u);
 
-    SDL_Surface* shot = IMG_Load(run().path("board.png").c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
-    EXPECT_EQ(shot->w, 960);
-    EXPECT_EQ(shot->h, 640);
-    SDL_FreeSurface(shot);
+    EXPECT_TRUE(run().frameShot("board.png"));
 }
 
 TEST_F(AnimalRaceWonE2e, FromTheHubThroughAWonRaceToTheNextLevelAndBack) {
@@ -182,9 +175,7 @@ TEST_F(AnimalRaceWonE2e, TheWonRaceShowsTheCompletedBoardWithNext) {
     EXPECT_EQ(onScreenCount(board, "Level_Complete_home.png"), 1u);
     EXPECT_EQ(onScreenCount(board, "Level_Complete_next.png"), 1u);
     EXPECT_EQ(onScreenCount(board, "Level_Complete_Replay.png"), 0u);
-    std::vector<const json*> titles;
-    collectNodes(board["scene"], [](const json& node) { return node.value("text", "") == "Level Completed"; }, titles);
-    EXPECT_EQ(titles.size(), 1u);
+    EXPECT_EQ(nodesWhere(board["scene"], "text", "Level Completed").size(), 1u);
 }
 
 TEST_F(AnimalRaceWonE2e, TheLoopingStarsStopWhenTheBoardIsLeft) {
@@ -199,9 +190,7 @@ TEST_F(AnimalRaceWonE2e, NextRunsLevelTwoWithTheSameAnimalAndNoChoiceScreen) {
     const json next = run().dump("next.json");
     ASSERT_TRUE(next.is_object());
     EXPECT_EQ(onScreenCount(next, "blank_box.png"), 0u);
-    std::vector<const json*> labels;
-    collectNodes(next["scene"], [](const json& node) { return node.value("text", "") == "Level 2"; }, labels);
-    EXPECT_EQ(labels.size(), 1u);
+    EXPECT_EQ(nodesWhere(next["scene"], "text", "Level 2").size(), 1u);
     EXPECT_EQ(run().effectTimes("Race_Choose your favourite animal.mp3").size(), 1u) << "asked once, on level 1";
 }
 

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "GameScriptRun.h"
@@ -105,13 +104,7 @@ TEST_F(BasketballE2e, TheBoardsShowTheGoalsBesideTheBest) {
     EXPECT_TRUE(contains(empty, "00")) << "no count-up for no goals";
     EXPECT_TRUE(contains(empty, "3")) << "the best from the first match";
 
-    for (const char* shot : {"playing.png", "won-board.png"}) {
-        SDL_Surface* picture = IMG_Load(run().path(shot).c_str());
-        ASSERT_NE(picture, nullptr) << IMG_GetError();
-        EXPECT_EQ(picture->w, 960);
-        EXPECT_EQ(picture->h, 640);
-        SDL_FreeSurface(picture);
-    }
+    for (const char* shot : {"playing.png", "won-board.png"}) EXPECT_TRUE(run().frameShot(shot));
 }
 
 }  // namespace

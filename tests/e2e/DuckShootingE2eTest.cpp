@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "GameScriptRun.h"
@@ -89,11 +88,7 @@ TEST_F(DuckShootingE2e, TheBoardShowsTheScoresAndNoBestIsStoredForNothing) {
     const json settings = run().dump("data/settings.json");
     EXPECT_FALSE(settings.is_object() && settings.contains("highscore_duck"));
 
-    SDL_Surface* shot = IMG_Load(run().path("board.png").c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
-    EXPECT_EQ(shot->w, 960);
-    EXPECT_EQ(shot->h, 640);
-    SDL_FreeSurface(shot);
+    EXPECT_TRUE(run().frameShot("board.png"));
 }
 
 }  // namespace

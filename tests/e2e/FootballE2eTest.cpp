@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "GameScriptRun.h"
@@ -132,13 +131,7 @@ TEST_F(FootballE2e, TheBoardShowsTheGoalAndTheBest) {
     // The score label and the board's own and best values.
     EXPECT_EQ(labelsReading(scene, "1").size(), 3u);
     EXPECT_EQ(labelsReading(scene, "0").size(), 1u) << "the clock";
-    for (const char* shot : {"goal.png", "miss.png", "board.png"}) {
-        SDL_Surface* picture = IMG_Load(played().path(shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 960);
-        EXPECT_EQ(picture->h, 640);
-        SDL_FreeSurface(picture);
-    }
+    for (const char* shot : {"goal.png", "miss.png", "board.png"}) EXPECT_TRUE(played().frameShot(shot));
 }
 
 TEST_F(FootballE2e, BackLeavesTheGameForTheHub) {

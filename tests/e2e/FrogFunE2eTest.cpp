@@ -79,22 +79,15 @@ TEST_F(FrogFunE2e, TheBoardShowsBothScoresAndHasNoNextButton) {
     const json board = run().dump("board.json");
     ASSERT_TRUE(board.is_object());
     const json& scene = board["scene"];
-    auto showing = [&](const std::string& file) {
-        std::vector<const json*> found;
-        collectNodes(scene, [&](const json& node) { return node.value("texture", "") == file; }, found);
-        return found.size();
-    };
+    auto showing = [&](const std::string& file) { return nodesWhere(scene, "texture", file).size(); };
     EXPECT_EQ(showing("frog_Lev_comp_board.png"), 1u);
     EXPECT_GE(showing("Level_Complete_home.png"), 1u);  // normal and selected pictures
     EXPECT_GE(showing("Level_Complete_Replay.png"), 1u);
     EXPECT_EQ(showing("Level_Complete_next.png"), 0u);
     EXPECT_EQ(showing("next.png"), 0u) << "the end of the chain has no next shortcut";
     EXPECT_EQ(showing("menu.png"), 1u);
-    for (const char* caption : {"Your \n Score", "Best \n Score"}) {
-        std::vector<const json*> found;
-        collectNodes(scene, [&](const json& node) { return node.value("text", "") == caption; }, found);
-        EXPECT_EQ(found.size(), 1u) << caption;
-    }
+    for (const char* caption : {"Your \n Score", "Best \n Score"})
+        EXPECT_EQ(nodesWhere(scene, "text", caption).size(), 1u) << caption;
 }
 
 }  // namespace

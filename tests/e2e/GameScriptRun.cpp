@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <SDL_image.h>
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -84,6 +86,16 @@ bool GameScriptRun::stopped(const json& effect) const {
         if (type == "effects-stop-all" || (type == "effect-stop" && event["id"] == effect["id"])) return true;
     }
     return false;
+}
+
+testing::AssertionResult GameScriptRun::frameShot(const std::string& name) const {
+    SDL_Surface* picture = IMG_Load(path(name).c_str());
+    if (!picture) return testing::AssertionFailure() << name << ": " << IMG_GetError();
+    const int width = picture->w, height = picture->h;
+    SDL_FreeSurface(picture);
+    if (width != 960 || height != 640)
+        return testing::AssertionFailure() << name << " is " << width << " x " << height << ", not 960 x 640";
+    return testing::AssertionSuccess();
 }
 
 json GameScriptRun::dump(const std::string& name) const {

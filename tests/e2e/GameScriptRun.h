@@ -49,6 +49,8 @@ struct GameScriptRun {
     std::size_t effectCount(const std::string& file) const;
     // Whether an effect was stopped, by its id or by a stop of all effects after it began.
     bool stopped(const nlohmann::json& effect) const;
+    // Whether a screenshot the run left in its folder is a picture of the program's frame (960 x 640).
+    testing::AssertionResult frameShot(const std::string& name) const;
     // A JSON file the run left in its folder (a scene dump); a discarded value when it is not JSON.
     nlohmann::json dump(const std::string& name) const;
 };

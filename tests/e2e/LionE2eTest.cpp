@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "GameScriptRun.h"
@@ -70,15 +69,8 @@ TEST_F(LionE2e, TheRunEndsInFireAndTheFailedBoard) {
 
     const json board = run().dump("board.json");
     ASSERT_TRUE(board.is_object());
-    std::vector<const json*> titles;
-    collectNodes(board["scene"], [](const json& node) { return node.value("text", "") == "LEVEL FAILED"; }, titles);
-    EXPECT_EQ(titles.size(), 1u);
-    for (const char* shot : {"start.png", "running.png", "board.png"}) {
-        SDL_Surface* picture = IMG_Load(run().path(shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 960);
-        SDL_FreeSurface(picture);
-    }
+    EXPECT_EQ(nodesWhere(board["scene"], "text", "LEVEL FAILED").size(), 1u);
+    for (const char* shot : {"start.png", "running.png", "board.png"}) EXPECT_TRUE(run().frameShot(shot));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "GameScriptRun.h"
@@ -95,17 +94,8 @@ TEST_F(MouseE2e, TheFailedBoardShowsTheScoreAndOffersHomeAndReplayOnly) {
     // The one "next.png" is the corner shortcut.
     ASSERT_EQ(nodesShowing(scene, "next.png").size(), 1u);
     EXPECT_LT(nodesShowing(scene, "next.png")[0]->at("pos")[0].get<float>(), 60);
-    for (const char* text : {"LEVEL FAILED", "1"}) {
-        std::vector<const json*> found;
-        collectNodes(scene, [text](const json& node) { return node.value("text", "") == text; }, found);
-        EXPECT_FALSE(found.empty()) << text;
-    }
-    for (const char* shot : {"play.png", "landed.png", "board.png"}) {
-        SDL_Surface* picture = IMG_Load(run().path(shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 960);
-        SDL_FreeSurface(picture);
-    }
+    for (const char* text : {"LEVEL FAILED", "1"}) EXPECT_FALSE(nodesWhere(scene, "text", text).empty()) << text;
+    for (const char* shot : {"play.png", "landed.png", "board.png"}) EXPECT_TRUE(run().frameShot(shot));
 }
 
 }  // namespace

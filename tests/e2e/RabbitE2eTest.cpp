@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "GameScriptRun.h"
@@ -94,15 +93,9 @@ TEST_F(RabbitE2e, TheFailedBoardOffersHomeAndReplayOnly) {
     // The one "next.png" is the corner shortcut.
     ASSERT_EQ(nodesShowing(scene, "next.png").size(), 1u);
     EXPECT_LT(nodesShowing(scene, "next.png")[0]->at("pos")[0].get<float>(), 60);
-    std::vector<const json*> titles;
-    collectNodes(scene, [](const json& node) { return node.value("text", "") == "LEVEL FAILED"; }, titles);
-    EXPECT_EQ(titles.size(), 1u);
+    EXPECT_EQ(nodesWhere(scene, "text", "LEVEL FAILED").size(), 1u);
 
-    SDL_Surface* shot = IMG_Load(run().path("board.png").c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
-    EXPECT_EQ(shot->w, 960);
-    EXPECT_EQ(shot->h, 640);
-    SDL_FreeSurface(shot);
+    EXPECT_TRUE(run().frameShot("board.png"));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "GameScriptRun.h"
@@ -97,11 +96,7 @@ TEST_F(TeddyAttackE2e, TheBoardShowsTheScoreAndTheBest) {
     EXPECT_EQ(labelsReading(scene, "Your \n Score").size(), 1u);
     EXPECT_EQ(labelsReading(scene, "High \n Score").size(), 1u);
 
-    SDL_Surface* shot = IMG_Load(run().path("board.png").c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
-    EXPECT_EQ(shot->w, 960);
-    EXPECT_EQ(shot->h, 640);
-    SDL_FreeSurface(shot);
+    EXPECT_TRUE(run().frameShot("board.png"));
 }
 
 }  // namespace
