@@ -9,7 +9,8 @@
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-GameScriptRun GameScriptRun::make(const std::string& name, const std::string& seed, const ScriptWriter& script) {
+GameScriptRun GameScriptRun::make(const std::string& name, const std::string& seed,
+                                  const ScriptWriter& script) {
     GameScriptRun run;
     run.work = fs::temp_directory_path() / ("tamboree-" + name + "-e2e-" + std::to_string(::getpid()));
     fs::remove_all(run.work);
@@ -21,9 +22,10 @@ GameScriptRun GameScriptRun::make(const std::string& name, const std::string& se
     }
     const std::string scriptFile = run.path(name + ".txt");
     std::ofstream(scriptFile) << lines;
-    run.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"), "--seed",
-                                   seed, "--lang", "en", "--script", scriptFile, "--events", run.path("events.jsonl")},
-                                  run.work.string());
+    run.program =
+        ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", run.path("data"), "--seed",
+                         seed, "--lang", "en", "--script", scriptFile, "--events", run.path("events.jsonl")},
+                        run.work.string());
     std::ifstream log(run.path("events.jsonl"));
     for (std::string line; std::getline(log, line);) run.events.push_back(json::parse(line, nullptr, false));
     return run;
@@ -42,7 +44,8 @@ std::vector<const json*> GameScriptRun::eventsWhere(const std::string& type, con
                                                     const json& value) const {
     std::vector<const json*> found;
     for (const json& event : events)
-        if (event.is_object() && event.value("type", "") == type && event.contains(field) && event.at(field) == value)
+        if (event.is_object() && event.value("type", "") == type && event.contains(field) &&
+            event.at(field) == value)
             found.push_back(&event);
     return found;
 }
@@ -61,7 +64,8 @@ std::optional<double> GameScriptRun::sceneStart(const std::string& layerClass) c
 
 std::vector<double> GameScriptRun::sceneStarts(const std::string& layerClass) const {
     std::vector<double> times;
-    for (const json* event : eventsWhere("scene", "class", layerClass)) times.push_back(event->at("t").get<double>());
+    for (const json* event : eventsWhere("scene", "class", layerClass))
+        times.push_back(event->at("t").get<double>());
     return times;
 }
 
@@ -73,11 +77,14 @@ std::vector<json> GameScriptRun::effects(const std::string& file) const {
 
 std::vector<double> GameScriptRun::effectTimes(const std::string& file) const {
     std::vector<double> times;
-    for (const json* event : eventsWhere("effect", "file", file)) times.push_back(event->at("t").get<double>());
+    for (const json* event : eventsWhere("effect", "file", file))
+        times.push_back(event->at("t").get<double>());
     return times;
 }
 
-std::size_t GameScriptRun::effectCount(const std::string& file) const { return eventsWhere("effect", "file", file).size(); }
+std::size_t GameScriptRun::effectCount(const std::string& file) const {
+    return eventsWhere("effect", "file", file).size();
+}
 
 bool GameScriptRun::stopped(const json& effect) const {
     for (const json& event : events) {
@@ -103,7 +110,8 @@ json GameScriptRun::dump(const std::string& name) const {
     return json::parse(in, nullptr, false);
 }
 
-void collectNodes(const json& node, const std::function<bool(const json&)>& test, std::vector<const json*>& found) {
+void collectNodes(const json& node, const std::function<bool(const json&)>& test,
+                  std::vector<const json*>& found) {
     if (test(node)) found.push_back(&node);
     if (node.contains("children"))
         for (const json& child : node["children"]) collectNodes(child, test, found);
@@ -111,6 +119,7 @@ void collectNodes(const json& node, const std::function<bool(const json&)>& test
 
 std::vector<const json*> nodesWhere(const json& scene, const std::string& field, const std::string& value) {
     std::vector<const json*> found;
-    collectNodes(scene, [&](const json& node) { return node.value(field, "") == value; }, found);
+    collectNodes(
+        scene, [&](const json& node) { return node.value(field, "") == value; }, found);
     return found;
 }

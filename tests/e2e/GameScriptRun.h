@@ -61,11 +61,13 @@ template <const GameScriptRun& (*Which)()>
 class GameScriptSuite : public testing::Test {
 protected:
     static void TearDownTestSuite() {
-        if (GameScriptRun::packPresent() && !std::getenv("TAMBOREE_KEEP_E2E")) std::filesystem::remove_all(Which().work);
+        if (GameScriptRun::packPresent() && !std::getenv("TAMBOREE_KEEP_E2E"))
+            std::filesystem::remove_all(Which().work);
     }
     void SetUp() override {
-        ASSERT_TRUE(GameScriptRun::packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
-                                                  << " (the build makes it: cmake --build BUILD --target asset_pack)";
+        ASSERT_TRUE(GameScriptRun::packPresent())
+            << "no asset pack at " << TAMBOREE_ASSET_PACK
+            << " (the build makes it: cmake --build BUILD --target asset_pack)";
         ASSERT_EQ(run().program.status, 0) << run().program.err;
     }
     static const GameScriptRun& run() { return Which(); }

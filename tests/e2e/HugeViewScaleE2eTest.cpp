@@ -28,8 +28,8 @@ constexpr const char* kToTitle = "wait 1\ntap 538 203\nwait 2\nexpect scene main
 struct HugeScale {
     const char* name;
     std::vector<std::string> args;
-    const char* lead;   // the script before the huge frame is shot
-    const char* huge;   // what makes the scale huge ("" when the arguments do)
+    const char* lead;  // the script before the huge frame is shot
+    const char* huge;  // what makes the scale huge ("" when the arguments do)
     // The share of the huge frame left at the clear colour, at most. At twenty million times the
     // scene's corners are floats millions of pixels away whose rounding moves the pictures' edges by
     // hundreds of pixels: the bottom of the frame then shows nothing, and that is not the renderer's.
@@ -39,10 +39,10 @@ struct HugeScale {
 class HugeViewScale : public ::testing::TestWithParam<HugeScale> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(TAMBOREE_ASSET_PACK)) << "no asset pack at " << TAMBOREE_ASSET_PACK
-                                                            << ": run scripts/generate-assets first";
-        work_ = fs::temp_directory_path() / ("tamboree-huge-scale-e2e-" + std::to_string(::getpid()) + "-" +
-                                             GetParam().name);
+        ASSERT_TRUE(fs::is_directory(TAMBOREE_ASSET_PACK))
+            << "no asset pack at " << TAMBOREE_ASSET_PACK << ": run scripts/generate-assets first";
+        work_ = fs::temp_directory_path() /
+                ("tamboree-huge-scale-e2e-" + std::to_string(::getpid()) + "-" + GetParam().name);
         fs::remove_all(work_);
         fs::create_directories(work_);
     }
@@ -60,8 +60,9 @@ protected:
                                              << "host ScaleMyView 89\nwait 1\n"
                                              << "screenshot " << path(prefix + "-restored.png") << "\n"
                                              << "dump " << path(prefix + "-restored.json") << "\n";
-        std::vector<std::string> all = {"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", path(prefix + "-data"),
-                                        "--seed", "3", "--script", path(prefix + ".txt")};
+        std::vector<std::string> all = {
+            "--headless", "--assets", TAMBOREE_ASSET_PACK,  "--data", path(prefix + "-data"), "--seed",
+            "3",          "--script", path(prefix + ".txt")};
         all.insert(all.end(), args.begin(), args.end());
         return ProgramRun::run(all, work_.string());
     }
@@ -100,7 +101,8 @@ int differingPixels(const Picture& a, const Picture& b) {
     for (int y = 0; y < a.surface->h; ++y)
         for (int x = 0; x < a.surface->w; ++x) {
             const std::uint8_t *p = a.at(x, y), *q = b.at(x, y);
-            if (std::abs(p[0] - q[0]) > 24 || std::abs(p[1] - q[1]) > 24 || std::abs(p[2] - q[2]) > 24) ++count;
+            if (std::abs(p[0] - q[0]) > 24 || std::abs(p[1] - q[1]) > 24 || std::abs(p[2] - q[2]) > 24)
+                ++count;
         }
     return count;
 }
@@ -133,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HugeViewScale,
     ::testing::Values(HugeScale{"bannerOfAHundredThousand", {"--banner", "100000"}, "", "", 0},
                       HugeScale{"bannerOfFiftyThousand", {"--banner", "50000"}, "", "", 0},
-                      HugeScale{"largestNumberOnTheTitle", {}, kToTitle, "host ScaleMyView 2147483647\n", 0.4}),
+                      HugeScale{
+                          "largestNumberOnTheTitle", {}, kToTitle, "host ScaleMyView 2147483647\n", 0.4}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

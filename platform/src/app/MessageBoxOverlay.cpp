@@ -20,7 +20,7 @@ constexpr Color4B kPanel{250, 250, 247, 255};
 constexpr Color4B kButton{38, 110, 200, 255};
 constexpr Color3B kInk{40, 40, 40};
 constexpr Color3B kButtonInk{255, 255, 255};
-} // namespace
+}  // namespace
 
 MessageBoxOverlay::MessageBoxOverlay() { build(); }
 
@@ -49,7 +49,8 @@ void MessageBoxOverlay::build() {
 void MessageBoxOverlay::install() {
     if (installed_) return;
     installed_ = true;
-    MessageBox::setPresenter([this](const std::string& title, const std::string& text) { show(title, text); });
+    MessageBox::setPresenter(
+        [this](const std::string& title, const std::string& text) { show(title, text); });
     Director::shared().setOverlay(root_.get());
 }
 
@@ -140,4 +141,4 @@ void MessageBoxOverlay::dismiss() {
     listening_ = false;
 }
 
-} // namespace platform
+}  // namespace platform

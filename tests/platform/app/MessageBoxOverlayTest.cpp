@@ -28,7 +28,9 @@ public:
         layer->autorelease();
         return layer;
     }
-    void touchesBegan(const std::vector<Touch*>& touches) override { began += static_cast<int>(touches.size()); }
+    void touchesBegan(const std::vector<Touch*>& touches) override {
+        began += static_cast<int>(touches.size());
+    }
     bool touchBegan(Touch*) override {
         ++began;
         return true;
@@ -84,7 +86,8 @@ TEST_F(MessageBoxOverlayTest, TheLoopRunsOnWhileABoxShowsAndOnlyOkClosesIt) {
 
     // Touches anywhere but OK are the box's: the game sees none, the box stays.
     const Size design = stage_.director().winSize();
-    for (Vec2 p : {Vec2(design.width / 2, design.height / 2), Vec2(5, 5), Vec2(design.width - 5, design.height - 5)})
+    for (Vec2 p :
+         {Vec2(design.width / 2, design.height / 2), Vec2(5, 5), Vec2(design.width - 5, design.height - 5)})
         tapPoint(p);
     EXPECT_TRUE(overlay_->isShowing());
     tapOk();
@@ -151,4 +154,4 @@ TEST_F(MessageBoxOverlayTest, UninstalledItShowsNothingAndTakesNoTouch) {
     EXPECT_EQ(layer_->began, 1);
 }
 
-} // namespace
+}  // namespace

@@ -27,7 +27,8 @@ struct HugeQuad {
 };
 
 Color4B ramp(float f) {
-    return {static_cast<std::uint8_t>(std::lround(255 * (1 - f))), 0, static_cast<std::uint8_t>(std::lround(255 * f)), 255};
+    return {static_cast<std::uint8_t>(std::lround(255 * (1 - f))), 0,
+            static_cast<std::uint8_t>(std::lround(255 * f)), 255};
 }
 
 class HugeQuads : public ::testing::TestWithParam<HugeQuad> {
@@ -105,13 +106,14 @@ TEST_P(HugeQuads, PictureCoversTheFrame) {
     picture->release();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HugeQuads,
-    ::testing::Values(HugeQuad{"upright", 0, 960, 4e6f, 0}, HugeQuad{"uprightBeyondFloatSteps", 0, 960, 3e9f, 0},
-                      HugeQuad{"turned", 30, 900, 5e6f, 0}, HugeQuad{"quarterTurned", 90, 700, 5e6f, 0},
-                      HugeQuad{"turnedFarAlongToo", 45, 2e6f, 2e6f, 0},
-                      HugeQuad{"narrowingToTheFarEnds", 20, 1500, 6e6f, 0.2f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HugeQuads,
+                         ::testing::Values(HugeQuad{"upright", 0, 960, 4e6f, 0},
+                                           HugeQuad{"uprightBeyondFloatSteps", 0, 960, 3e9f, 0},
+                                           HugeQuad{"turned", 30, 900, 5e6f, 0},
+                                           HugeQuad{"quarterTurned", 90, 700, 5e6f, 0},
+                                           HugeQuad{"turnedFarAlongToo", 45, 2e6f, 2e6f, 0},
+                                           HugeQuad{"narrowingToTheFarEnds", 20, 1500, 6e6f, 0.2f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A particle system draws many quads in one call: a huge one among small ones, and a lone triangle
 // reaching far away.
@@ -120,19 +122,27 @@ TEST(HugeGeometry, HugeQuadAmongSmallOnesAndAFarTriangle) {
     ASSERT_TRUE(renderer);
     const Vertex vertices[] = {
         // A small red square at the bottom left, drawn after the huge one it is in front of.
-        {{-4e6f, -4e6f}, kBlue, {0, 1}}, {{4e6f, -4e6f}, kBlue, {1, 1}}, {{4e6f, 4e6f}, kBlue, {1, 0}},
-        {{-4e6f, 4e6f}, kBlue, {0, 0}}, {{10, 10}, kRed, {0, 1}}, {{60, 10}, kRed, {1, 1}},
-        {{60, 60}, kRed, {1, 0}}, {{10, 60}, kRed, {0, 0}},
+        {{-4e6f, -4e6f}, kBlue, {0, 1}},
+        {{4e6f, -4e6f}, kBlue, {1, 1}},
+        {{4e6f, 4e6f}, kBlue, {1, 0}},
+        {{-4e6f, 4e6f}, kBlue, {0, 0}},
+        {{10, 10}, kRed, {0, 1}},
+        {{60, 10}, kRed, {1, 1}},
+        {{60, 60}, kRed, {1, 0}},
+        {{10, 60}, kRed, {0, 0}},
         // A green triangle from the right edge's middle to seven million points above and below.
-        {{900, 320}, kGreen, {0, 0}}, {{7e6f, 7e6f}, kGreen, {0, 0}}, {{7e6f, -7e6f}, kGreen, {0, 0}}};
+        {{900, 320}, kGreen, {0, 0}},
+        {{7e6f, 7e6f}, kGreen, {0, 0}},
+        {{7e6f, -7e6f}, kGreen, {0, 0}}};
     const int indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 8, 9, 10};
     renderer->beginFrame(kBlack);
     renderer->drawTriangles(nullptr, vertices, 11, indices, 15, platform::BlendMode::Normal);
     renderer->endFrame();
     EXPECT_TRUE(near(renderer->pixel(480, 320), kBlue, 4)) << describe(renderer->pixel(480, 320));
-    EXPECT_TRUE(near(renderer->pixel(35, kHeight - 35), kRed, 4)) << describe(renderer->pixel(35, kHeight - 35));
+    EXPECT_TRUE(near(renderer->pixel(35, kHeight - 35), kRed, 4))
+        << describe(renderer->pixel(35, kHeight - 35));
     EXPECT_TRUE(near(renderer->pixel(950, 320), kGreen, 4)) << describe(renderer->pixel(950, 320));
     EXPECT_TRUE(near(renderer->pixel(905, 100), kBlue, 4)) << describe(renderer->pixel(905, 100));
 }
 
-} // namespace
+}  // namespace

@@ -61,4 +61,4 @@ private:
     bool pressedOnOk_ = false;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -77,6 +77,9 @@ private:
     // Geometry reaching far outside the target: the vertices from `base` are replaced by what of
     // them the target shows.
     void appendClipped(int base, int vertexCount, const int* indices, int indexCount, bool textured);
+    // A quad of four corners: drawn whole or narrowed to what is shown, or dropped when nothing is;
+    // false when it must be cut as two triangles instead.
+    bool appendClippedQuad(const SDL_Vertex* corners, bool textured);
     void appendClippedTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                                const ClipBounds& target);
     // The target's pixels, and how far around them geometry is drawn without being cut.

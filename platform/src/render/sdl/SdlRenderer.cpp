@@ -241,33 +241,36 @@ void SdlRenderer::appendClipped(int base, int vertexCount, const int* indices, i
     // The corners as given; vertices_ gets only what is drawn.
     unclipped_.assign(vertices_.begin() + base, vertices_.begin() + base + vertexCount);
     vertices_.resize(base);
-    const ClipBounds reach = drawableReach();
     const ClipBounds target = targetBounds();
-    auto reached = [&reach](const SDL_Vertex* corners, int count) {
-        return std::all_of(corners, corners + count, [&reach](const SDL_Vertex& v) { return reach.contains(v.position); });
-    };
     for (int i = 0; i + 2 < indexCount;) {
-        if (i + 5 < indexCount && isQuadAt(indices + i, vertexCount)) {
-            SDL_Vertex quad[4];
-            std::copy_n(&unclipped_[indices[i]], 4, quad);
-            const auto part = reached(quad, 4) ? TriangleClipper::QuadPart::Narrowed
-                                               : TriangleClipper::narrowQuad(quad, target);
-            if (part == TriangleClipper::QuadPart::Narrowed && reached(quad, 4)) {
-                const int first = static_cast<int>(vertices_.size());
-                vertices_.insert(vertices_.end(), quad, quad + 4);
-                if (textured) avoidTurnedRectangleShortcut(&vertices_[first]);
-                emitQuad(first);
-                i += 6;
-                continue;
-            }
-            if (part == TriangleClipper::QuadPart::Hidden) {
-                i += 6;
-                continue;
-            }
+        if (i + 5 < indexCount && isQuadAt(indices + i, vertexCount) &&
+            appendClippedQuad(&unclipped_[indices[i]], textured)) {
+            i += 6;
+            continue;
         }
         appendClippedTriangle(unclipped_[indices[i]], unclipped_[indices[i + 1]], unclipped_[indices[i + 2]], target);
         i += 3;
     }
+}
+
+bool SdlRenderer::appendClippedQuad(const SDL_Vertex* corners, bool textured) {
+    const ClipBounds reach = drawableReach();
+    auto reached = [&reach](const SDL_Vertex* quad) {
+        return std::all_of(quad, quad + 4, [&reach](const SDL_Vertex& v) { return reach.contains(v.position); });
+    };
+    SDL_Vertex quad[4];
+    std::copy_n(corners, 4, quad);
+    if (!reached(quad)) {
+        const TriangleClipper::QuadPart part = TriangleClipper::narrowQuad(quad, targetBounds());
+        if (part == TriangleClipper::QuadPart::Hidden) return true;
+        // Not a parallelogram, or one so slanted that its narrowed part still reaches far: its triangles are cut.
+        if (part == TriangleClipper::QuadPart::NotAParallelogram || !reached(quad)) return false;
+    }
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), quad, quad + 4);
+    if (textured) avoidTurnedRectangleShortcut(&vertices_[first]);
+    emitQuad(first);
+    return true;
 }
 
 void SdlRenderer::appendClippedTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,

@@ -31,8 +31,8 @@ float lerpFloat(float a, float b, double t) {
 
 SDL_Vertex lerpVertex(const SDL_Vertex& a, const SDL_Vertex& b, double t) {
     return {{lerpFloat(a.position.x, b.position.x, t), lerpFloat(a.position.y, b.position.y, t)},
-            {lerpByte(a.color.r, b.color.r, t), lerpByte(a.color.g, b.color.g, t), lerpByte(a.color.b, b.color.b, t),
-             lerpByte(a.color.a, b.color.a, t)},
+            {lerpByte(a.color.r, b.color.r, t), lerpByte(a.color.g, b.color.g, t),
+             lerpByte(a.color.b, b.color.b, t), lerpByte(a.color.a, b.color.a, t)},
             {lerpFloat(a.tex_coord.x, b.tex_coord.x, t), lerpFloat(a.tex_coord.y, b.tex_coord.y, t)}};
 }
 
@@ -94,7 +94,7 @@ SDL_Vertex bilinear(const SDL_Vertex (&quad)[4], double s, double t) {
     return lerpVertex(lerpVertex(quad[0], quad[3], t), lerpVertex(quad[1], quad[2], t), s);
 }
 
-} // namespace
+}  // namespace
 
 bool TriangleClipper::isFinite(const SDL_Vertex& v) {
     return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
@@ -114,14 +114,16 @@ int TriangleClipper::clipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
 TriangleClipper::QuadPart TriangleClipper::narrowQuad(SDL_Vertex (&quad)[4], const ClipBounds& bounds) {
     for (const SDL_Vertex& corner : quad)
         if (!isFinite(corner)) return QuadPart::Hidden;
-    const SDL_FPoint c0 = quad[0].position, c1 = quad[1].position, c2 = quad[2].position, c3 = quad[3].position;
+    const SDL_FPoint c0 = quad[0].position, c1 = quad[1].position, c2 = quad[2].position,
+                     c3 = quad[3].position;
     const double e1x = double(c1.x) - c0.x, e1y = double(c1.y) - c0.y;
     const double e2x = double(c3.x) - c0.x, e2y = double(c3.y) - c0.y;
     const double size = std::max(std::hypot(e1x, e1y), std::hypot(e2x, e2y));
     // A parallelogram drawn from float corners misses closing by the corners' rounding at most; a
     // quad further off is drawn as its two triangles, which such a narrowing would not cover.
     double reach = 0;
-    for (const SDL_FPoint& p : {c0, c1, c2, c3}) reach = std::max({reach, std::fabs(double(p.x)), std::fabs(double(p.y))});
+    for (const SDL_FPoint& p : {c0, c1, c2, c3})
+        reach = std::max({reach, std::fabs(double(p.x)), std::fabs(double(p.y))});
     const double gap = std::hypot(double(c0.x) + c2.x - c1.x - c3.x, double(c0.y) + c2.y - c1.y - c3.y);
     if (gap > 1e-6 * reach + 0.01) return QuadPart::NotAParallelogram;
     const double det = cross(e1x, e1y, e2x, e2y);
@@ -153,4 +155,4 @@ TriangleClipper::QuadPart TriangleClipper::narrowQuad(SDL_Vertex (&quad)[4], con
     return QuadPart::Narrowed;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -35,8 +35,8 @@ public:
     // The part of triangle (a, b, c) inside `bounds`, as a convex polygon written to `out` with the
     // triangle's winding; returns its corner count (0 when nothing of it is inside, when what is
     // inside has no area, or when a corner is not a finite number). A fan from out[0] draws it.
-    static int clipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const ClipBounds& bounds,
-                            SDL_Vertex (&out)[kMaxCorners]);
+    static int clipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                            const ClipBounds& bounds, SDL_Vertex (&out)[kMaxCorners]);
 
     enum class QuadPart { Hidden, Narrowed, NotAParallelogram };
     // A quad of corners in order round it (drawn as (0, 1, 2) and (0, 2, 3)) that is a parallelogram,
@@ -48,4 +48,4 @@ public:
     static bool isFinite(const SDL_Vertex& v);
 };
 
-} // namespace platform
+}  // namespace platform
