@@ -326,7 +326,10 @@ void Runner::pumpWindowEvents() {
 void Runner::tearDown() {
     if (!renderer_ && !delegate_ && !window_) return;
     // Flushed while the clock still runs, so the last events carry the time they happened.
-    SettingsStore::shared().flush();
+    SettingsStore& settings = SettingsStore::shared();
+    if (!settings.flush() && settings.hasUnsavedChanges())
+        Log::warning("Settings store: the settings changed in this run are lost (" + settings.filePath() +
+                     " cannot be written)");
     Director::shared().reset();
     delegate_.reset();
     AutoreleasePool::shared().drain();

@@ -15,8 +15,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
+#include "SettingsFile.h"
 #include "platform/base/EventLog.h"
 #include "platform/base/Log.h"
 
@@ -27,21 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-nlohmann::json toJson(const std::variant<bool, int, float>& value) {
-    return std::visit([](auto v) -> nlohmann::json {
-        if constexpr (std::is_same_v<decltype(v), float>) return static_cast<double>(v);
-        else return v;
-    }, value);
-}
-
-// Unsigned numbers are checked as unsigned: 18446744073709551615 compared as a signed one is -1.
-bool fitsAnInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
-    if (!value.is_number_integer()) return false;
-    const auto number = value.get<std::int64_t>();
-    return number >= INT_MIN && number <= INT_MAX;
-}
 
 // The whole file, or a reason why it cannot be read.
 bool readWhole(const std::string& path, std::string& contents, std::string& fault) {
@@ -155,39 +139,36 @@ bool SettingsStore::load(const std::string& path) {
         setAside(path, fault);
         return false;
     }
-    auto document = nlohmann::json::parse(contents, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        setAside(path, document.is_discarded() ? "not valid JSON" : "not a JSON object");
+    auto values = SettingsFile::read(contents, fault);
+    if (!values) {
+        setAside(path, fault);
         return false;
     }
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_boolean()) values_[key] = value.get<bool>();
-        else if (fitsAnInt(value)) values_[key] = value.get<int>();
-        else if (value.is_number_float() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())
-            values_[key] = static_cast<float>(value.get<double>());
-        else {
-            values_.clear();
-            setAside(path, "the value of \"" + key + "\" is not a bool, an int or a float");
-            return false;
-        }
-    }
+    values_ = std::move(*values);
     return true;
 }
 
 void SettingsStore::setAside(const std::string& path, const std::string& reason) {
     std::string target;
     std::error_code error;
-    for (int n = 1; n <= 1000; ++n) {
-        target = path + ".corrupt-" + std::to_string(n);
-        if (!fs::exists(fs::symlink_status(target, error))) break;
+    for (int n = 1; n <= kMostSetAside && target.empty(); ++n) {
+        const std::string candidate = path + ".corrupt-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(candidate, error))) target = candidate;
     }
-    fs::rename(path, target, error);
-    if (error)
+    // A rename onto a name in use would replace an earlier file set aside.
+    if (target.empty()) error = std::make_error_code(std::errc::file_exists);
+    else fs::rename(path, target, error);
+    if (error) {
+        // Never written over: a flush keeps it and saves nothing until the file is moved away.
+        unusableFileKept_ = true;
         Log::warning("Settings file " + path + " is unusable (" + reason + ") and cannot be moved aside (" +
-                     error.message() + "); starting from defaults");
-    else
+                     (target.empty() ? "settings.json.corrupt-1 to -" + std::to_string(kMostSetAside) + " are taken"
+                                     : error.message()) +
+                     "); starting from defaults, and nothing is saved over it");
+    } else {
         Log::warning("Settings file " + path + " is unusable (" + reason + "); moved aside to " + target +
                      "; starting from defaults");
+    }
 }
 
 bool SettingsStore::boolForKey(const std::string& key, bool defaultValue) const {
@@ -234,7 +215,8 @@ void SettingsStore::setFloatForKey(const std::string& key, float value) {
 
 void SettingsStore::set(const std::string& key, Value value) {
     values_[key] = value;
-    EventLog::shared().emit("store", {{"key", key}, {"value", toJson(value)}});
+    unsaved_ = true;
+    EventLog::shared().emit("store", {{"key", key}, {"value", SettingsFile::toJson(value)}});
 }
 
 bool SettingsStore::flush() {
@@ -243,21 +225,30 @@ bool SettingsStore::flush() {
         reportWriteFault("no writable folder is open");
         return false;
     }
-    nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) document[key] = toJson(value);
-    // Compact, and never larger than open() reads back: a file it would set aside loses everything.
-    const std::string contents = document.dump() + "\n";
+    if (unusableFileKept_) {
+        reportWriteFault("the unusable " + filePath() + " could not be moved aside and is not written over");
+        return false;
+    }
+    // Never larger than open() reads back: a file it would set aside loses everything.
+    const std::string contents = SettingsFile::write(values_);
     std::string fault;
     if (contents.size() > kMaxFileBytes) {
         reportWriteFault("they would take " + std::to_string(contents.size()) + " bytes, more than the " +
                          std::to_string(kMaxFileBytes) + " the store reads back; the last saved file is kept");
         return false;
     }
+    // A folder removed while the program runs (or never made) is made again where it can be.
+    std::error_code error;
+    fs::create_directories(folder_, error);
     if (!writeAtomically(contents, fault)) {
         reportWriteFault(fault);
         return false;
     }
-    writeFaultLogged_ = false;
+    if (failedFlushes_ > 0)
+        Log::info("Settings store: saved " + filePath() + " again after " + std::to_string(failedFlushes_) +
+                  " failed flushes");
+    failedFlushes_ = 0;
+    unsaved_ = false;
     return true;
 }
 
@@ -291,16 +282,24 @@ bool SettingsStore::writeAtomically(const std::string& contents, std::string& fa
     return true;
 }
 
+// The first failure, then the 2nd, 4th, 8th...: every failed flush is counted in the log, and a
+// game that flushes on every score still logs a handful of lines.
 void SettingsStore::reportWriteFault(const std::string& fault) {
-    if (writeFaultLogged_) return;
-    writeFaultLogged_ = true;
-    Log::warning("Settings store: cannot save the settings (" + fault + "); they are kept in memory only");
+    ++failedFlushes_;
+    if ((failedFlushes_ & (failedFlushes_ - 1)) != 0) return;
+    if (failedFlushes_ == 1)
+        Log::warning("Settings store: cannot save the settings (" + fault + "); they are kept in memory only");
+    else
+        Log::warning("Settings store: " + std::to_string(failedFlushes_) + " flushes in a row have failed (" + fault +
+                     "); the settings are kept in memory only");
 }
 
 void SettingsStore::reset() {
     values_.clear();
     folder_.clear();
-    writeFaultLogged_ = false;
+    failedFlushes_ = 0;
+    unsaved_ = false;
+    unusableFileKept_ = false;
 }
 
 } // namespace platform

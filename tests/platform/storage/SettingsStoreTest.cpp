@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -157,23 +158,45 @@ TEST_F(SettingsStoreTest, ResetForgetsEverythingInMemory) {
     EXPECT_EQ(store().folder(), "");
 }
 
-struct CorruptCase {
+// What a bad settings file is, told apart well enough to see that the one set aside is the same.
+std::string fingerprint(const std::string& path) {
+    const auto status = fs::symlink_status(path);
+    if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(path).string();
+    if (fs::is_directory(status)) return "a folder holding " + ::testing::PrintToString(filesIn(path));
+    if (fs::is_fifo(status)) return "a named pipe";
+    if (!fs::is_regular_file(status)) return "nothing";
+    const auto size = fs::file_size(path);
+    if (size <= SettingsStore::kMaxFileBytes) return "a file of " + std::to_string(size) + " bytes: " + readText(path);
+    // A huge one by its ends, without reading it all.
+    std::ifstream in(path, std::ios::binary);
+    std::string head(64, '\0'), tail(64, '\0');
+    in.read(head.data(), 64);
+    in.seekg(-64, std::ios::end);
+    in.read(tail.data(), 64);
+    return "a file of " + std::to_string(size) + " bytes: " + head + "..." + tail;
+}
+
+struct BadFileCase {
     const char* label;
-    std::string contents;
+    std::function<void(const std::string& path)> make;
 };
 
-class CorruptSettingsTest : public SettingsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+BadFileCase holding(const char* label, std::string contents) {
+    return {label, [contents](const std::string& path) { std::ofstream(path, std::ios::binary) << contents; }};
+}
 
-TEST_P(CorruptSettingsTest, IsSetAsideLoggedAndDefaultsAreUsed) {
-    folder_.write(SettingsStore::kFileName, GetParam().contents);
+class BadSettingsFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadSettingsFileTest, IsSetAsideWithOneWarningAndTheNextFlushSaves) {
+    GetParam().make(settingsFile());
+    const std::string before = fingerprint(settingsFile());
     LogCapture log;
 
     EXPECT_FALSE(store().open(folder_.path()));
     EXPECT_EQ(store().intForKey("highscore"), 0);
     EXPECT_FALSE(store().hasKey("highscore"));
     const std::string setAside = settingsFile() + ".corrupt-1";
-    ASSERT_TRUE(fs::exists(setAside));
-    EXPECT_EQ(readText(setAside), GetParam().contents);
+    EXPECT_EQ(fingerprint(setAside), before) << "set aside as it was, never deleted";
     ASSERT_EQ(log.warnings().size(), 1u);
     EXPECT_NE(log.warnings()[0].find(setAside), std::string::npos) << log.warnings()[0];
 
@@ -183,22 +206,38 @@ TEST_P(CorruptSettingsTest, IsSetAsideLoggedAndDefaultsAreUsed) {
     SettingsStore reopened;
     EXPECT_TRUE(reopened.open(folder_.path()));
     EXPECT_EQ(reopened.intForKey("highscore"), 3);
+    EXPECT_EQ(log.warnings().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CorruptSettingsTest,
-    ::testing::Values(CorruptCase{"Garbage", "\x01\x02garbage\xff"},
-                      CorruptCase{"Empty", ""},
-                      CorruptCase{"TruncatedJson", "{\"highscore\": 12, \"Best_basket\": "},
-                      CorruptCase{"NotAnObject", "[1, 2, 3]"},
-                      CorruptCase{"StringValue", "{\"highscore\": 12, \"Scale_Ratio\": \"wide\"}"},
-                      CorruptCase{"NullValue", "{\"highscore\": null}"},
-                      CorruptCase{"NestedValue", "{\"highscore\": {\"a\": 1}}"},
-                      CorruptCase{"IntegerOutOfRange", "{\"highscore\": 99999999999}"},
-                      CorruptCase{"LargestUnsigned", "{\"highscore\": 18446744073709551615}"},
-                      CorruptCase{"UnsignedPastInt", "{\"highscore\": 2147483648}"},
-                      CorruptCase{"NegativePastInt", "{\"highscore\": -2147483649}"},
-                      CorruptCase{"FloatOutOfRange", "{\"Scale_Ratio\": 1e300}"}),
+    Table, BadSettingsFileTest,
+    ::testing::Values(
+        holding("Garbage", "\x01\x02garbage\xff"),
+        holding("Empty", ""),
+        holding("TruncatedJson", "{\"highscore\": 12, \"Best_basket\": "),
+        holding("NotAnObject", "[1, 2, 3]"),
+        holding("StringValue", "{\"highscore\": 12, \"Scale_Ratio\": \"wide\"}"),
+        holding("NullValue", "{\"highscore\": null}"),
+        holding("NestedValue", "{\"highscore\": {\"a\": 1}}"),
+        holding("IntegerOutOfRange", "{\"highscore\": 99999999999}"),
+        holding("LargestUnsigned", "{\"highscore\": 18446744073709551615}"),
+        holding("UnsignedPastInt", "{\"highscore\": 2147483648}"),
+        holding("NegativePastInt", "{\"highscore\": -2147483649}"),
+        holding("FloatOutOfRange", "{\"Scale_Ratio\": 1e300}"),
+        // 100 MB that starts as a settings file: refused by its size, unread (sparse, made at once).
+        BadFileCase{"Huge",
+                    [](const std::string& path) {
+                        std::ofstream(path, std::ios::binary) << "{\"highscore\": 12, \"pad\": \"";
+                        fs::resize_file(path, 100u << 20);
+                    }},
+        BadFileCase{"FolderInItsPlace",
+                    [](const std::string& path) {
+                        fs::create_directory(path);
+                        std::ofstream(path + "/inside.txt") << "kept";
+                    }},
+        // Opened for reading it would block the launch until something writes into it.
+        BadFileCase{"NamedPipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        BadFileCase{"LinkToNothing", [](const std::string& path) { fs::create_symlink("missing.json", path); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SettingsStoreTest, ASecondCorruptFileIsSetAsideUnderTheNextNumber) {
@@ -211,12 +250,22 @@ TEST_F(SettingsStoreTest, ASecondCorruptFileIsSetAsideUnderTheNextNumber) {
     EXPECT_EQ(readText(settingsFile() + ".corrupt-2"), "second");
 }
 
-TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAside) {
-    fs::create_directory(settingsFile());
+TEST_F(SettingsStoreTest, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
+    for (int n = 1; n <= SettingsStore::kMostSetAside; ++n)
+        folder_.write(std::string(SettingsStore::kFileName) + ".corrupt-" + std::to_string(n), std::to_string(n));
+    folder_.write(SettingsStore::kFileName, "{\"highscore\": 12,");
     LogCapture log;
+
     EXPECT_FALSE(store().open(folder_.path()));
-    EXPECT_TRUE(fs::is_directory(settingsFile() + ".corrupt-1"));
-    EXPECT_EQ(log.warnings().size(), 1u);
+    ASSERT_EQ(log.warnings().size(), 1u);
+    EXPECT_NE(log.warnings()[0].find("nothing is saved over it"), std::string::npos) << log.warnings()[0];
+    store().setIntForKey("highscore", 3);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(log.warnings().size(), 2u) << "the failed flush is said";
+    EXPECT_TRUE(store().hasUnsavedChanges());
+    EXPECT_EQ(readText(settingsFile()), "{\"highscore\": 12,");
+    EXPECT_EQ(readText(settingsFile() + ".corrupt-1000"), "1000");
+    EXPECT_EQ(filesIn(folder_.path()).size(), SettingsStore::kMostSetAside + 1u);
 }
 
 TEST_F(SettingsStoreTest, TheFileIsCompactSoWhatTheReaderTookItTakesAgain) {
@@ -248,9 +297,9 @@ TEST_F(SettingsStoreTest, AFlushThatWouldPassTheReadLimitKeepsTheLastSavedFile) 
     for (int key = 0; key < 60000; ++key) store().setIntForKey("key_" + std::to_string(key) + "_of_many", key);
     EXPECT_FALSE(store().flush());
     EXPECT_FALSE(store().flush());
-    ASSERT_EQ(log.warnings().size(), 1u);
-    EXPECT_NE(log.warnings()[0].find(std::to_string(SettingsStore::kMaxFileBytes)), std::string::npos)
-        << log.warnings()[0];
+    ASSERT_EQ(log.warnings().size(), 2u) << "each of the first two failures is said";
+    for (const auto& warning : log.warnings())
+        EXPECT_NE(warning.find(std::to_string(SettingsStore::kMaxFileBytes)), std::string::npos) << warning;
     EXPECT_EQ(readText(settingsFile()), saved);
     EXPECT_EQ(store().intForKey("key_59999_of_many"), 59999) << "kept in memory";
     EXPECT_EQ(filesIn(folder_.path()), std::vector<std::string>{SettingsStore::kFileName});
@@ -310,30 +359,65 @@ TEST_F(SettingsStoreTest, AFlushWhoseFolderCannotBeSyncedHasSavedAndSaysSo) {
     EXPECT_EQ(reopened.intForKey("highscore"), 31);
 }
 
-// A folder below a regular file cannot be written even by root, who ignores permission bits.
-TEST_F(SettingsStoreTest, AnUnwritableFolderKeepsValuesInMemoryAndLogsOnce) {
+// A folder below a regular file can be neither made nor written, even by root, who ignores
+// permission bits. Each failed flush is counted, the log gets the 1st, 2nd, 4th... failure.
+TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeCountsEveryFailedFlushInAFewLines) {
     folder_.write("plain file", "x");
     const std::string unwritable = folder_.file("plain file/data");
     ASSERT_TRUE(store().open(unwritable));
     LogCapture log;
 
-    store().setIntForKey("highscore", 9);
-    EXPECT_FALSE(store().flush());
-    store().setIntForKey("highscore", 10);
-    EXPECT_FALSE(store().flush());
-    EXPECT_EQ(store().intForKey("highscore"), 10);
-    ASSERT_EQ(log.warnings().size(), 1u);
-    EXPECT_NE(log.warnings()[0].find(unwritable), std::string::npos) << log.warnings()[0];
+    for (int highscore = 1; highscore <= 100; ++highscore) {
+        store().setIntForKey("highscore", highscore);
+        EXPECT_FALSE(store().flush());
+    }
+    EXPECT_EQ(store().intForKey("highscore"), 100);
+    EXPECT_TRUE(store().hasUnsavedChanges());
+    ASSERT_EQ(log.warnings().size(), 7u);  // failures 1, 2, 4, 8, 16, 32 and 64
+    for (const auto& warning : log.warnings()) EXPECT_NE(warning.find(unwritable), std::string::npos) << warning;
+    EXPECT_NE(log.warnings()[6].find("64 flushes in a row have failed"), std::string::npos) << log.warnings()[6];
+
+    // Once the folder can be made, the next flush makes it and saves.
+    fs::remove(folder_.file("plain file"));
+    EXPECT_TRUE(store().flush());
+    EXPECT_FALSE(store().hasUnsavedChanges());
+    ASSERT_FALSE(log.infos().empty());
+    EXPECT_NE(log.infos().back().find("after 100 failed flushes"), std::string::npos) << log.infos().back();
+    SettingsStore reopened;
+    EXPECT_TRUE(reopened.open(unwritable));
+    EXPECT_EQ(reopened.intForKey("highscore"), 100);
+    EXPECT_EQ(log.warnings().size(), 7u);
+}
+
+// Root ignores permission bits: as root the flushes run in a child that gives up root for nobody's ids.
+int flushAsNobodyIntoAReadOnlyFolder(const std::string& folder) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            if (::chown(folder.c_str(), 65534, 65534) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(10);
+        }
+        if (::chmod(folder.c_str(), S_IRUSR | S_IXUSR) != 0) _exit(11);
+        LogCapture log;
+        SettingsStore store;
+        store.open(folder);
+        store.setIntForKey("highscore", 9);
+        const bool first = store.flush(), second = store.flush();
+        if (first || second) _exit(1);
+        const bool named = log.warnings().size() == 2 && log.warnings()[0].find(folder) != std::string::npos;
+        _exit(named ? 0 : 2);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ::chmod(folder.c_str(), S_IRWXU);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST_F(SettingsStoreTest, AFolderWithoutWritePermissionFailsTheFlush) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits";
-    ASSERT_TRUE(store().open(folder_.path()));
-    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    LogCapture log;
-    store().setIntForKey("highscore", 9);
-    EXPECT_FALSE(store().flush());
-    EXPECT_EQ(log.warnings().size(), 1u);
+    const int status = flushAsNobodyIntoAReadOnlyFolder(folder_.path());
+    ASSERT_NE(status, 10) << "cannot give up root";
+    ASSERT_NE(status, 11);
+    EXPECT_EQ(status, 0) << (status == 1 ? "a flush reported success" : "not one warning a failure, naming the folder");
+    EXPECT_FALSE(fs::exists(settingsFile()));
 }
 
 TEST_F(SettingsStoreTest, AFlushWithoutAnOpenFolderReportsFailure) {

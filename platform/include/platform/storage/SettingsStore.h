@@ -20,15 +20,19 @@ namespace platform {
 // JSON and never larger than kMaxFileBytes, the most open() reads back: a flush that would write
 // more keeps the last saved file and fails. A corrupt or unreadable file found by open() (including
 // a value out of its type's range) is moved aside as "settings.json.corrupt-<n>" and the store starts
-// from defaults. When the folder cannot be written the values stay in memory, flush() returns false
-// and the fault is logged once (until a flush succeeds again). A flush whose rename succeeded but
-// whose folder cannot be synced has saved the settings: it succeeds, with one warning.
+// from defaults; where no name is free or the rename fails, the file stays and no flush writes over it.
+// When the folder cannot be written the values stay in memory and flush() returns false, with a
+// warning at the 1st, 2nd, 4th, 8th... failure in a row, each with the count. A missing folder is
+// made again by the next flush. A flush whose rename succeeded but whose folder cannot be synced has
+// saved the settings: it succeeds, with one warning.
 //
 // Every set emits a "store" event (key, value) and every flush a "flush" event.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
     static constexpr std::size_t kMaxFileBytes = 1u << 20;
+    // Files set aside are numbered 1 to this; past it, the unusable file stays where it is.
+    static constexpr int kMostSetAside = 1000;
 
     static SettingsStore& shared();
 
@@ -54,6 +58,8 @@ public:
 
     // Writes every value to the file; false when it could not be written (the last saved file stays).
     bool flush();
+    // True when a value was set after the last flush that succeeded (or after open()).
+    bool hasUnsavedChanges() const { return unsaved_; }
 
     // Forgets every value and the folder (tests).
     void reset();
@@ -69,7 +75,9 @@ private:
 
     std::map<std::string, Value> values_;
     std::string folder_;
-    bool writeFaultLogged_ = false;
+    int failedFlushes_ = 0;         // in a row, since the last flush that succeeded
+    bool unsaved_ = false;
+    bool unusableFileKept_ = false;  // the file open() refused could not be moved aside
 };
 
 } // namespace platform
