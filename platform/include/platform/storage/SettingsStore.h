@@ -75,7 +75,7 @@ private:
 
     std::map<std::string, Value> values_;
     std::string folder_;
-    int failedFlushes_ = 0;         // in a row, since the last flush that succeeded
+    unsigned long long failedFlushes_ = 0;  // in a row, since the last flush that succeeded
     bool unsaved_ = false;
     bool unusableFileKept_ = false;  // the file open() refused could not be moved aside
 };
