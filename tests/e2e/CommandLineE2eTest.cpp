@@ -146,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionError{{"--headless", "--script", "{work}/fifo"},
                     "{work}/fifo: not a regular file (a device, a pipe or a socket), not a script file"},
         OptionError{{"--headless", "--assets", "/no/such/assets"}, "--assets: cannot read the asset folder '/no/such/assets'"},
-        OptionError{{"--headless", "--sound", "--mute"}, "--sound: not taken with --mute, which opens no audio device"}));
+        OptionError{{"--headless", "--sound", "--mute"}, "--sound: not taken with --mute, which opens no audio device"},
+        // A folder below something that is not a folder cannot be made, whoever runs the program.
+        OptionError{{"--headless", "--data", "{work}/fifo/data"},
+                    "--data: cannot create the writable folder '{work}/fifo/data' (Not a directory)"}));
 
 // A folder that is not the pack gave a black splash for ever and exit 0: it is refused at launch
 // with one line naming what it lacks, before anything runs or is written.

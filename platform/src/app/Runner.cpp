@@ -140,9 +140,11 @@ bool Runner::setUpServices() {
     }
     if (!assetPackPresent(assets)) return false;
     const std::string data = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
-    fs::create_directories(data, error);
+    std::error_code notMade;
+    fs::create_directories(data, notMade);
     if (!fs::is_directory(data, error)) {
-        usageError("--data: cannot create the writable folder '" + data + "'");
+        usageError("--data: cannot create the writable folder '" + data + "'" +
+                   (notMade ? " (" + notMade.message() + ")" : ""));
         return false;
     }
     if (!options_.statsFile.empty()) {
