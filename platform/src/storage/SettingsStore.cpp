@@ -161,7 +161,7 @@ void SettingsStore::setAside(const std::string& path, const std::string& reason)
         // Never written over: a flush keeps it and saves nothing until the file is moved away.
         unusableFileKept_ = true;
         Log::warning("Settings file " + path + " is unusable (" + reason + ") and cannot be moved aside (" +
-                     (target.empty() ? "settings.json.corrupt-1 to -" + std::to_string(kMostSetAside) + " are taken"
+                     (target.empty() ? std::string(kFileName) + ".corrupt-1 to -" + std::to_string(kMostSetAside) + " are taken"
                                      : error.message()) +
                      "); starting from defaults, and nothing is saved over it");
     } else {
