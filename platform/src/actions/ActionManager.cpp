@@ -26,20 +26,23 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAll(); }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
-    auto it = byTarget_.find(target);
-    return it == byTarget_.end() ? nullptr : it->second;
+    Element* const* found = byTarget_.find(target);
+    return found ? *found : nullptr;
 }
 
 ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
     if (Element* existing = find(target)) return *existing;
-    auto element = std::make_unique<Element>();
+    Element* element = elements_.acquire();
+    // A recycled element keeps the capacity of its slots.
+    element->slots.clear();
     element->target = target;
     element->paused = paused;
+    element->dirty = false;
+    element->retired = false;
     target->retain();
-    Element& added = *element;
-    byTarget_[target] = element.get();
-    order_.push_back(std::move(element));
-    return added;
+    byTarget_.insert(target, element);
+    order_.push_back(element);
+    return *element;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -190,7 +193,10 @@ void ActionManager::flush() {
         releasingTargets_.clear();
     }
     if (retiredCount_ > 0 && retiredCount_ * 2 >= order_.size()) {
-        std::erase_if(order_, [](const std::unique_ptr<Element>& element) { return element->retired; });
+        std::erase_if(order_, [this](Element* element) {
+            if (element->retired) elements_.recycle(element);
+            return element->retired;
+        });
         retiredCount_ = 0;
     }
     --busyDepth_;

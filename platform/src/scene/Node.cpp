@@ -22,19 +22,34 @@ Scheduler& scheduler() { return Runtime::scheduler(); }
 ActionRunner& actionManager() { return Runtime::actionRunner(); }
 
 // The children as they are now, each retained until the list is done with: a child's onEnter or
-// onExit may add or remove nodes.
+// onExit may add or remove nodes. The lists of every walk under way share one stack, so that entering
+// or leaving a scene allocates nothing once the stack has grown to the largest family.
 class ChildrenSnapshot {
 public:
-    explicit ChildrenSnapshot(const std::vector<Node*>& children) : nodes_(children) {
-        for (Node* node : nodes_) node->retain();
+    explicit ChildrenSnapshot(const std::vector<Node*>& children) : begin_(stack().size()) {
+        stack().insert(stack().end(), children.begin(), children.end());
+        for (Node* node : children) node->retain();
+        end_ = stack().size();
     }
     ~ChildrenSnapshot() {
-        for (Node* node : nodes_) node->release();
+        // Released from the back: a release may free a node whose teardown walks again and pushes.
+        for (std::size_t i = end_; i > begin_; --i) stack()[i - 1]->release();
+        stack().resize(begin_);
     }
-    const std::vector<Node*>& nodes() const { return nodes_; }
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+
+    std::size_t size() const { return end_ - begin_; }
+    // By index: a nested walk may grow (and move) the shared stack.
+    Node* operator[](std::size_t i) const { return stack()[begin_ + i]; }
 
 private:
-    std::vector<Node*> nodes_;
+    static std::vector<Node*>& stack() {
+        static std::vector<Node*> nodes;
+        return nodes;
+    }
+    std::size_t begin_;
+    std::size_t end_;
 };
 } // namespace
 
@@ -278,29 +293,37 @@ Color3B Node::displayedColor() const {
 void Node::onEnter() {
     running_ = true;
     ChildrenSnapshot snapshot(children_);
-    for (Node* child : snapshot.nodes())
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Node* child = snapshot[i];
         if (child->parent_ == this && !child->running_) child->onEnter();
+    }
     resumeSchedulerAndActions();
 }
 
 void Node::onEnterTransitionDidFinish() {
     ChildrenSnapshot snapshot(children_);
-    for (Node* child : snapshot.nodes())
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Node* child = snapshot[i];
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
+    }
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
     ChildrenSnapshot snapshot(children_);
-    for (Node* child : snapshot.nodes())
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Node* child = snapshot[i];
         if (child->parent_ == this && child->running_) child->onExit();
+    }
 }
 
 void Node::onExitTransitionDidStart() {
     ChildrenSnapshot snapshot(children_);
-    for (Node* child : snapshot.nodes())
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Node* child = snapshot[i];
         if (child->parent_ == this) child->onExitTransitionDidStart();
+    }
 }
 
 void Node::cleanup() {

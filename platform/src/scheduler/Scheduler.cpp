@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/ObjectPool.h"
 #include "platform/base/Ref.h"
 #include "platform/runtime/ActionRunner.h"
 
@@ -47,25 +48,33 @@ struct Scheduler::UpdateEntry {
     bool live() const { return !entry->removed && entry->hasUpdate && entry->updateSerial == serial; }
 };
 
-Scheduler::Scheduler() = default;
+struct Scheduler::EntryPool : ObjectPool<Entry> {};
+
+Scheduler::Scheduler() : entryPool_(std::make_unique<EntryPool>()) {}
 Scheduler::~Scheduler() = default;
+
+void Scheduler::recycle(Entry* entry) { entryPool_->recycle(entry); }
 
 // [SECTION] Entries
 
 Scheduler::Entry* Scheduler::entryFor(const void* target) const {
-    auto found = entryByTarget_.find(target);
-    return found == entryByTarget_.end() ? nullptr : found->second;
+    Entry* const* found = entryByTarget_.find(target);
+    return found ? *found : nullptr;
 }
 
 Scheduler::Entry& Scheduler::entryCreating(const void* target, bool paused) {
     if (Entry* existing = entryFor(target)) return *existing;
-    auto entry = std::make_unique<Entry>();
+    Entry* entry = entryPool_->acquire();
+    // A recycled entry keeps the capacity of its timers.
+    entry->timers.clear();
     entry->target = target;
+    entry->ref = nullptr;
     entry->paused = paused;
-    Entry* raw = entry.get();
-    entries_.push_back(std::move(entry));
-    entryByTarget_[target] = raw;
-    return *raw;
+    entry->removed = false;
+    entry->hasUpdate = false;
+    entries_.push_back(entry);
+    entryByTarget_.insert(target, entry);
+    return *entry;
 }
 
 Scheduler::Timer* Scheduler::findTimer(Entry& entry, SelectorTimer selector) const {
@@ -175,7 +184,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& entry : entries_)
+    for (Entry* entry : entries_)
         if (!entry->removed) releaseEntry(*entry);
     if (!updating_) compact();
 }
@@ -195,7 +204,7 @@ bool Scheduler::isTargetPaused(const void* target) const {
 
 std::size_t Scheduler::timerCount() const {
     std::size_t count = 0;
-    for (const auto& entry : entries_)
+    for (const Entry* entry : entries_)
         for (const Timer& timer : entry->timers)
             if (!timer.removed) ++count;
     return count;
@@ -309,15 +318,15 @@ void Scheduler::compact() {
     // The steps first: they read their entries, which may go below.
     std::erase_if(updates_, [](const UpdateEntry& u) { return !u.live(); });
     timerSlots_ = 0;
-    for (auto& entry : entries_) {
+    for (Entry* entry : entries_) {
         std::erase_if(entry->timers, [](const Timer& t) { return t.removed; });
         timerSlots_ += entry->timers.size();
     }
-    std::erase_if(entries_, [this](const std::unique_ptr<Entry>& entry) {
+    std::erase_if(entries_, [this](Entry* entry) {
         const bool idle = entry->timers.empty() && !entry->hasUpdate && !entry->paused;
-        if (entry->removed) return true;
-        if (!idle) return false;
-        entryByTarget_.erase(entry->target);
+        if (!entry->removed && !idle) return false;
+        if (!entry->removed) entryByTarget_.erase(entry->target);
+        recycle(entry);
         return true;
     });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/base/ObjectPool.h"
+#include "platform/base/PointerMap.h"
 #include "platform/runtime/ActionRunner.h"
 
 namespace platform {
@@ -86,8 +86,10 @@ private:
     void flush();
     void collectEmptyElements();
 
-    std::vector<std::unique_ptr<Element>> order_;
-    std::unordered_map<const Node*, Element*> byTarget_;
+    // Elements come from the pool and go back to it once dropped from order_.
+    ObjectPool<Element> elements_;
+    std::vector<Element*> order_;
+    PointerMap<Element*> byTarget_;
     int busyDepth_ = 0;
     bool updating_ = false;
     std::uint64_t updateNumber_ = 0;  // counts updates; the current one while updating

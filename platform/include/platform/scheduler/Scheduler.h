@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/base/PointerMap.h"
 #include "platform/base/Selectors.h"
 
 namespace platform {
@@ -85,8 +85,13 @@ private:
     void compact();
     void releaseEntry(Entry& entry);
 
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<const void*, Entry*> entryByTarget_;
+    struct EntryPool;
+    void recycle(Entry* entry);
+
+    // Entries come from the pool and go back to it when compacted away.
+    std::unique_ptr<EntryPool> entryPool_;
+    std::vector<Entry*> entries_;
+    PointerMap<Entry*> entryByTarget_;
     std::vector<UpdateEntry> updates_;
     std::vector<UpdateEntry> pendingUpdates_;  // scheduled during an update
     ActionRunner* actionManager_ = nullptr;
