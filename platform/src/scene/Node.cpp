@@ -60,6 +60,11 @@ Node::Node() = default;
 Node::~Node() {
     for (Node* child : children_) {
         child->parent_ = nullptr;
+        // A child that outlives this node is a root now; the others go without another walk.
+        if (child->referenceCount() > 1) {
+            child->invalidateWorldTransform();
+            child->invalidateDisplayedLook();
+        }
         child->release();
     }
     // A node's timers never outlive it (the action manager retains the nodes it runs actions on).
@@ -88,6 +93,8 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->zOrder_ = zOrder;
     insertChildSorted(child);
     child->parent_ = this;
+    child->invalidateWorldTransform();
+    child->invalidateDisplayedLook();
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -127,6 +134,8 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (found == children_.rend()) return;
     children_.erase(std::next(found).base());
     child->parent_ = nullptr;
+    child->invalidateWorldTransform();
+    child->invalidateDisplayedLook();
     child->release();
 }
 
@@ -234,13 +243,32 @@ const AffineTransform& Node::nodeToParentTransform() const {
 
 AffineTransform Node::parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
 
-AffineTransform Node::nodeToWorldTransform() const {
-    AffineTransform t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform().concat(t);
-    return t;
+void Node::invalidateWorldTransform() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Node* child : children_) child->invalidateWorldTransform();
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+const AffineTransform& Node::cachedWorldTransform() const {
+    if (worldDirty_) {
+        worldTransform_ = parent_ ? parent_->cachedWorldTransform().concat(nodeToParentTransform())
+                                  : nodeToParentTransform();
+        worldDirty_ = false;
+        worldInverseDirty_ = true;
+    }
+    return worldTransform_;
+}
+
+AffineTransform Node::nodeToWorldTransform() const { return cachedWorldTransform(); }
+
+AffineTransform Node::worldToNodeTransform() const {
+    const AffineTransform& world = cachedWorldTransform();
+    if (worldInverseDirty_) {
+        worldInverse_ = world.inverse();
+        worldInverseDirty_ = false;
+    }
+    return worldInverse_;
+}
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
 
@@ -268,24 +296,61 @@ Rect Node::boundingBox() const {
 
 void Node::setVisible(bool visible) { visible_ = visible; }
 
-void Node::setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
-
-std::uint8_t Node::displayedOpacity() const {
-    unsigned value = opacity_;
-    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) value = value * p->opacity_ / 255;
-    return static_cast<std::uint8_t>(value);
+void Node::setOpacity(std::uint8_t opacity) {
+    if (opacity_ == opacity) return;
+    opacity_ = opacity;
+    invalidateDisplayedLook();
 }
 
-void Node::setColor(Color3B color) { color_ = color; }
+void Node::setColor(Color3B color) {
+    if (color_ == color) return;
+    color_ = color;
+    invalidateDisplayedLook();
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (cascadeOpacity_ == enabled) return;
+    cascadeOpacity_ = enabled;
+    invalidateDisplayedLook();
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (cascadeColor_ == enabled) return;
+    cascadeColor_ = enabled;
+    invalidateDisplayedLook();
+}
+
+void Node::invalidateDisplayedLook() {
+    if (lookDirty_) return;
+    lookDirty_ = true;
+    for (Node* child : children_) child->invalidateDisplayedLook();
+}
+
+std::uint8_t Node::displayedOpacity() const {
+    if (lookDirty_) refreshDisplayedLook();
+    return displayedOpacity_;
+}
 
 Color3B Node::displayedColor() const {
-    unsigned r = color_.r, g = color_.g, b = color_.b;
-    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
-        r = r * p->color_.r / 255;
-        g = g * p->color_.g / 255;
-        b = b * p->color_.b / 255;
+    if (lookDirty_) refreshDisplayedLook();
+    return displayedColor_;
+}
+
+// The parent is refreshed first even when it does not cascade: a fresh node never has a stale parent.
+void Node::refreshDisplayedLook() const {
+    unsigned opacity = opacity_, r = color_.r, g = color_.g, b = color_.b;
+    if (parent_) {
+        if (parent_->lookDirty_) parent_->refreshDisplayedLook();
+        if (parent_->cascadeOpacity_) opacity = opacity * parent_->displayedOpacity_ / 255;
+        if (parent_->cascadeColor_) {
+            r = r * parent_->displayedColor_.r / 255;
+            g = g * parent_->displayedColor_.g / 255;
+            b = b * parent_->displayedColor_.b / 255;
+        }
     }
-    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+    displayedOpacity_ = static_cast<std::uint8_t>(opacity);
+    displayedColor_ = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+    lookDirty_ = false;
 }
 
 // [SECTION] Life

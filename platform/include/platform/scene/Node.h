@@ -93,6 +93,8 @@ public:
 
     const AffineTransform& nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const;
+    // Kept until this node or an ancestor moves, turns, scales, skews, changes its anchor or content
+    // size, or the node changes parent: hit tests and the scene dump ask for it many times a frame.
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
@@ -110,15 +112,17 @@ public:
     bool isVisible() const { return visible_; }
     virtual void setOpacity(std::uint8_t opacity);
     std::uint8_t opacity() const { return opacity_; }
-    // The opacity as drawn: this node's times the displayed opacity of every ancestor that cascades.
+    // The opacity as drawn: this node's times the parent's displayed opacity when the parent cascades
+    // (and so on up). Kept until an opacity, colour or cascade flag on the way up, or the parent,
+    // changes: every drawing node asks for it every frame.
     std::uint8_t displayedOpacity() const;
     virtual void setColor(Color3B color);
     Color3B color() const { return color_; }
     Color3B displayedColor() const;
     // Whether this node's opacity / colour carries over to its children.
-    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+    void setCascadeColorEnabled(bool enabled);
     bool isCascadeColorEnabled() const { return cascadeColor_; }
 
     // [SECTION] Identity
@@ -185,9 +189,18 @@ public:
 
 protected:
     // Called when a transform property changed.
-    void markTransformDirty() { transformDirty_ = true; }
+    void markTransformDirty() {
+        transformDirty_ = true;
+        invalidateWorldTransform();
+    }
 
 private:
+    // Each marks this node and its subtree. A node whose cache is stale has a stale subtree (a cache
+    // is only ever filled after the parent's), so the walk stops at the first stale node.
+    void invalidateWorldTransform();
+    void invalidateDisplayedLook();
+    const AffineTransform& cachedWorldTransform() const;
+    void refreshDisplayedLook() const;
     void insertChildSorted(Node* child);
     void detachChild(Node* child, bool cleanup);
     void updateAnchorPointInPoints();
@@ -207,12 +220,19 @@ private:
     bool ignoreAnchorPointForPosition_ = false;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    mutable AffineTransform worldTransform_;
+    mutable AffineTransform worldInverse_;
+    mutable bool worldDirty_ = true;
+    mutable bool worldInverseDirty_ = true;
 
     bool visible_ = true;
     std::uint8_t opacity_ = 255;
     Color3B color_ = Color3B::white();
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
+    mutable std::uint8_t displayedOpacity_ = 255;
+    mutable Color3B displayedColor_ = Color3B::white();
+    mutable bool lookDirty_ = true;
 
     int tag_ = -1;
     void* userData_ = nullptr;
