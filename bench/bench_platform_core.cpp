@@ -3,11 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/actions/ScaleTo.h"
 #include "platform/actions/Sequence.h"
 #include "platform/director/Director.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
@@ -104,6 +107,56 @@ void BM_SceneOf500NodesCreatedRunAndFreed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SceneOf500NodesCreatedRunAndFreed)->Unit(benchmark::kMicrosecond);
+
+// 1000 sprites under six nested layers that pass their opacity and colour on, as boards and panels
+// that fade are built: the deepest node's look depends on every layer above it.
+Scene* sceneOfSpritesUnderCascadingLayers(std::vector<Sprite*>* sprites = nullptr) {
+    Scene* scene = Scene::create();
+    Node* parent = scene;
+    for (int depth = 0; depth < 6; ++depth) {
+        Layer* layer = Layer::create();
+        layer->setCascadeOpacityEnabled(true);
+        layer->setCascadeColorEnabled(true);
+        layer->setOpacity(static_cast<std::uint8_t>(250 - depth));
+        layer->setScale(1.01f);
+        parent->addChild(layer);
+        parent = layer;
+    }
+    for (int i = 0; i < 1000; ++i) {
+        Sprite* sprite = Sprite::create();
+        sprite->setContentSize({10, 10});
+        sprite->setPosition(static_cast<float>(i % 40) * 12, static_cast<float>(i / 40) * 12);
+        parent->addChild(sprite);
+        if (sprites) sprites->push_back(sprite);
+    }
+    return scene;
+}
+
+// Visiting the tree as a frame draws it, through a renderer that draws nothing: the cost of the walk
+// and of every node's look.
+void BM_DrawWalkOf1000SpritesUnderCascadingLayers(benchmark::State& state) {
+    testing::Stage stage;
+    stage.run(sceneOfSpritesUnderCascadingLayers());
+    NullRenderer renderer;
+    for (auto _ : state) renderer.drawFrame(Director::shared().runningScene());
+}
+BENCHMARK(BM_DrawWalkOf1000SpritesUnderCascadingLayers)->Unit(benchmark::kMicrosecond);
+
+// A touch tested against every one of those sprites, as a layer that checks its pieces does.
+void BM_HitTestOf1000SpritesUnderCascadingLayers(benchmark::State& state) {
+    testing::Stage stage;
+    std::vector<Sprite*> sprites;
+    stage.run(sceneOfSpritesUnderCascadingLayers(&sprites));
+    for (auto _ : state) {
+        int hits = 0;
+        for (Sprite* sprite : sprites) {
+            const Vec2 local = sprite->convertToNodeSpace({240, 160});
+            hits += Rect(0, 0, 10, 10).containsPoint(local);
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BM_HitTestOf1000SpritesUnderCascadingLayers)->Unit(benchmark::kMicrosecond);
 
 // A scene of `count` animated nodes as games build them: each runs a forever-action and a timer.
 Scene* sceneOfAnimatedNodes(int count) {
