@@ -207,6 +207,7 @@ void drawFrames(benchmark::State& state, const Screen& screen, SdlRenderer& rend
         SDL_RenderFlush(renderer.sdlRenderer());
     }
     state.counters["drawCalls"] = renderer.lastFrameStats().drawCalls;
+    state.counters["overdraw"] = renderer.lastFrameStats().coveredPixels / (renderer.pixelSize().width * renderer.pixelSize().height);
     state.counters["triangles"] = renderer.lastFrameStats().triangles;
     director.setRenderer(nullptr);
 }

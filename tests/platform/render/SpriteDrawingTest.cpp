@@ -207,6 +207,32 @@ TEST_F(RenderTest, QuadsSharingAPictureGoInOneDrawCall) {
     EXPECT_EQ(renderer_->lastFrameStats().triangles, 100);
 }
 
+// The frame is 480 x 320 pixels: a sprite wholly inside counts its area, one half outside counts
+// its inside half, one wholly outside nothing; stacked sprites add up (overdraw).
+TEST_F(RenderTest, CoveredPixelsCountWhatIsDrawnInsideTheFrame) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> centres;  // of 40 x 20 sprites
+        double covered;
+    };
+    const Case cases[] = {
+        {"inside", {{100, 100}}, 800},
+        {"stacked three times", {{100, 100}, {100, 100}, {101, 100}}, 2400},
+        {"half past the left edge", {{0, 100}}, 400},
+        {"past the top", {{100, 400}}, 0},
+    };
+    for (const Case& c : cases) {
+        Node* root = Node::create();
+        for (Vec2 centre : c.centres) {
+            Sprite* sprite = Sprite::createWithTexture(halvesTexture());
+            sprite->setPosition(centre);
+            root->addChild(sprite);
+        }
+        draw(root);
+        EXPECT_NEAR(renderer_->lastFrameStats().coveredPixels, c.covered, 1.0) << c.name;
+    }
+}
+
 TEST_F(RenderTest, AFreedPictureLeavesTheRenderer) {
     Node* root = Node::create();
     root->retain();

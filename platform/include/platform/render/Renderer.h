@@ -94,6 +94,10 @@ public:
         int drawCalls = 0;
         int triangles = 0;
         int uploads = 0;
+        // Pixels the frame's triangles cover, each triangle counted in the share of its bounding box
+        // inside the target (exact for a picture turned by a multiple of 90 degrees): the frame's
+        // area times its overdraw, which is what a software rasteriser pays for.
+        double coveredPixels = 0;
     };
     const Stats& lastFrameStats() const { return lastStats_; }
     // Wall time of the last drawFrame, in seconds: the drawing, and the showing of the finished frame

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
@@ -46,6 +47,21 @@ bool everyPixelOpaque(SDL_Surface* pixels) {
             if (row[x * 4 + 3] != 255) return false;
     }
     return true;
+}
+
+// The triangle's area scaled by the share of its bounding box inside width x height.
+double visibleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float width, float height) {
+    const double cross = (double(b.position.x) - a.position.x) * (double(c.position.y) - a.position.y) -
+                         (double(c.position.x) - a.position.x) * (double(b.position.y) - a.position.y);
+    const double left = std::min({a.position.x, b.position.x, c.position.x});
+    const double right = std::max({a.position.x, b.position.x, c.position.x});
+    const double top = std::min({a.position.y, b.position.y, c.position.y});
+    const double bottom = std::max({a.position.y, b.position.y, c.position.y});
+    const double box = (right - left) * (bottom - top);
+    if (box <= 0) return 0;
+    const double inside = std::max(0.0, std::min<double>(right, width) - std::max(left, 0.0)) *
+                          std::max(0.0, std::min<double>(bottom, height) - std::max(top, 0.0));
+    return 0.5 * std::abs(cross) * inside / box;
 }
 
 bool everyVertexOpaque(const Vertex* vertices, int count) {
@@ -188,6 +204,10 @@ void SdlRenderer::append(SDL_Texture* texture, const Vertex* vertices, int verte
         inReach = inReach && reach.contains(vertices_.back().position);
     }
     stats_.triangles += indexCount / 3;
+    const Size target = pixelSize();
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        stats_.coveredPixels += visibleArea(vertices_[base + indices[i]], vertices_[base + indices[i + 1]],
+                                            vertices_[base + indices[i + 2]], target.width, target.height);
     if (!inReach) {
         appendClipped(base, vertexCount, indices, indexCount, texture != nullptr);
         return;
