@@ -1,17 +1,16 @@
-// One frame of each screen (the title screen, the game hub, the rabbit game, the basketball, the fish
-// pick), on the generated asset pack, as a table of scenes: the update alone (the director's frame
-// without a renderer), the drawing at 960 x 640 off screen and in a window (xvfb-run -a; skipped when
-// SDL cannot open one), and the creation of each screen with the texture cache already warm.
+// One frame of each screen of the kScreens table (the title screen, the game hub and every game), on
+// the generated asset pack: the update alone (the director's frame without a renderer), the drawing
+// at 960 x 640 off screen and in a window (xvfb-run -a; skipped when SDL cannot open one), a
+// screenshot, and the creation of each screen with the texture cache already warm. A screen adds
+// one line to the table and gets every row.
 //
 // The app is launched as the program launches it (the pack as the search path, the app delegate's
 // launch with the 480 x 320 no-border design resolution, the desktop host answering the host calls),
 // on a headless stage with the recording audio back end. The log is kept to warnings, so that the
 // desktop host's info line for each call stays out of the table. The screen under test then replaces
-// the splash and runs a while first: the title 1 s, the hub 11 s, so that its opening scroll is over,
-// the rabbit game 3 s, so that the rabbit is popping up, the fish pick 20 s, so that its pond is
-// full of creatures, as when a child plays in it.
-// the rabbit game 3 s, so that the rabbit is popping up, the teddy attack 4 s, so that objects are
-// up, as when a child plays in them.
+// the splash and runs a while first (its settle time), so that what is measured is the screen as a
+// child plays in it: the hub's opening scroll over, the rabbit popping up, the fish pick's pond
+// full of creatures.
 //
 // Scene changes: for every game the hub can open (one row each as games are wired), the time from the
 // station's call-back to the game's first frame drawn, off screen and in a window: the call-back
@@ -77,35 +76,48 @@ std::string assetPack() {
 bool packPresent() { return std::filesystem::is_directory(assetPack()); }
 
 struct Screen {
+    const char* name;  // the rows' names: BM_<name>Update, BM_<name>DrawOffscreen, ...
     std::function<Scene*()> makeScene;
     float settleSeconds;  // how long it runs before it is measured
+    int updateIterations = 0;  // 0: as many as the library picks
 };
 
-const Screen kTitle{[] { return mainscreen::scene(); }, 1.0f};
-const Screen kHub{[] { return HelloWorld::scene(); }, 11.0f};
-const Screen kRabbit{[] { return RabbitGame::scene(); }, 3.0f};
-const Screen kTeddyAttack{[] { return Teddy_Attack::scene(); }, 4.0f};
-const Screen kFrogFun{[] { return FrogFun::scene(); }, 3.0f};
-const Screen kLion{[] { return HelloWorld_lion::scene(); }, 3.0f};
-// 3 s into a level-6 mouse game: the arrow moves by itself and the river shimmers.
-const Screen kMouse{[] {
-                        MOUSE_LEVEL_NO = 6;
-                        return MouseGame::scene();
-                    },
-                    3.0f};
-const Screen kBasketball{[] { return Basketball1::scene(); }, 3.0f};
-// A later level, which skips the choice screen: measured racing, with waves of panel buttons sliding.
-const Screen kAnimalRace{[] {
-                             Level = 2;
-                             User_Character = 1;
-                             return AnimalRace1::scene();
-                         },
-                         8.0f};
-const Screen kFootball{[] { return football::scene(); }, 3.0f};
-const Screen kEggShooting{[] { return Egg_Shooting::scene(); }, 3.0f};
-const Screen kFishPick{[] { return FishPick::scene(); }, 20.0f};
-// Past the boat's first crossing, with every pool under way.
-const Screen kDuck{[] { return DuckShooting::scene(); }, 21.0f};
+const Screen kTitle{"Title", [] { return mainscreen::scene(); }, 1.0f};
+const Screen kHub{"Hub", [] { return HelloWorld::scene(); }, 11.0f};
+const Screen kBasketball{"Basketball", [] { return Basketball1::scene(); }, 3.0f};
+
+// Every screen measured, one line each.
+const Screen kScreens[] = {
+    kTitle,
+    kHub,
+    {"Rabbit", [] { return RabbitGame::scene(); }, 3.0f},
+    {"TeddyAttack", [] { return Teddy_Attack::scene(); }, 4.0f},
+    {"FrogFun", [] { return FrogFun::scene(); }, 3.0f},
+    {"Lion", [] { return HelloWorld_lion::scene(); }, 3.0f},
+    // 3 s into a level-6 mouse game: the arrow moves by itself and the river shimmers.
+    {"Mouse",
+     [] {
+         MOUSE_LEVEL_NO = 6;
+         return MouseGame::scene();
+     },
+     3.0f},
+    kBasketball,
+    // A later level, which skips the choice screen: measured racing, with waves of panel buttons
+    // sliding. 50 s of race from the settled start: the opponents reach the flag later, so every
+    // update measured races.
+    {"AnimalRace",
+     [] {
+         Level = 2;
+         User_Character = 1;
+         return AnimalRace1::scene();
+     },
+     8.0f, 3000},
+    {"Football", [] { return football::scene(); }, 3.0f},
+    {"EggShooting", [] { return Egg_Shooting::scene(); }, 3.0f},
+    {"FishPick", [] { return FishPick::scene(); }, 20.0f},
+    // Past the boat's first crossing, with every pool under way.
+    {"Duck", [] { return DuckShooting::scene(); }, 21.0f},
+};
 
 // The host of the desktop program, at the app's class paths.
 void installDesktopHost() {
@@ -164,18 +176,6 @@ void updateFrames(benchmark::State& state, const Screen& screen) {
     state.counters["actions"] = runningActions(director.runningScene());
 }
 
-void BM_TitleUpdate(benchmark::State& state) { updateFrames(state, kTitle); }
-void BM_HubUpdate(benchmark::State& state) { updateFrames(state, kHub); }
-void BM_RabbitUpdate(benchmark::State& state) { updateFrames(state, kRabbit); }
-void BM_TeddyAttackUpdate(benchmark::State& state) { updateFrames(state, kTeddyAttack); }
-void BM_FrogFunUpdate(benchmark::State& state) { updateFrames(state, kFrogFun); }
-void BM_LionUpdate(benchmark::State& state) { updateFrames(state, kLion); }
-void BM_MouseUpdate(benchmark::State& state) { updateFrames(state, kMouse); }
-void BM_BasketballUpdate(benchmark::State& state) { updateFrames(state, kBasketball); }
-void BM_FootballUpdate(benchmark::State& state) { updateFrames(state, kFootball); }
-void BM_EggShootingUpdate(benchmark::State& state) { updateFrames(state, kEggShooting); }
-void BM_FishPickUpdate(benchmark::State& state) { updateFrames(state, kFishPick); }
-void BM_DuckUpdate(benchmark::State& state) { updateFrames(state, kDuck); }
 
 // The basketball's own per-frame step alone (the world's fixed step, the sprites following their
 // bodies, the hoops sliding, the goal and bonus tests), with a ball in flight and all three hoops
@@ -192,7 +192,6 @@ void BM_BasketballPhysicsStep(benchmark::State& state) {
     state.counters["goals"] = game->goals();
     state.counters["bodies"] = game->physics().world().GetBodyCount();
 }
-void BM_AnimalRaceUpdate(benchmark::State& state) { updateFrames(state, kAnimalRace); }
 
 // [SECTION] Drawing the running scene as it stands, through the director's screen fit.
 
@@ -267,32 +266,6 @@ void drawInWindow(benchmark::State& state, const Screen& screen) {
     drawFrames(state, screen, *renderer);
 }
 
-void BM_TitleDrawOffscreen(benchmark::State& state) { drawFrames(state, kTitle, offscreen()); }
-void BM_HubDrawOffscreen(benchmark::State& state) { drawFrames(state, kHub, offscreen()); }
-void BM_RabbitDrawOffscreen(benchmark::State& state) { drawFrames(state, kRabbit, offscreen()); }
-void BM_TeddyAttackDrawOffscreen(benchmark::State& state) { drawFrames(state, kTeddyAttack, offscreen()); }
-void BM_FrogFunDrawOffscreen(benchmark::State& state) { drawFrames(state, kFrogFun, offscreen()); }
-void BM_LionDrawOffscreen(benchmark::State& state) { drawFrames(state, kLion, offscreen()); }
-void BM_MouseDrawOffscreen(benchmark::State& state) { drawFrames(state, kMouse, offscreen()); }
-void BM_BasketballDrawOffscreen(benchmark::State& state) { drawFrames(state, kBasketball, offscreen()); }
-void BM_FootballDrawOffscreen(benchmark::State& state) { drawFrames(state, kFootball, offscreen()); }
-void BM_EggShootingDrawOffscreen(benchmark::State& state) { drawFrames(state, kEggShooting, offscreen()); }
-void BM_FishPickDrawOffscreen(benchmark::State& state) { drawFrames(state, kFishPick, offscreen()); }
-void BM_DuckDrawOffscreen(benchmark::State& state) { drawFrames(state, kDuck, offscreen()); }
-void BM_TitleDrawWindow(benchmark::State& state) { drawInWindow(state, kTitle); }
-void BM_HubDrawWindow(benchmark::State& state) { drawInWindow(state, kHub); }
-void BM_RabbitDrawWindow(benchmark::State& state) { drawInWindow(state, kRabbit); }
-void BM_TeddyAttackDrawWindow(benchmark::State& state) { drawInWindow(state, kTeddyAttack); }
-void BM_FrogFunDrawWindow(benchmark::State& state) { drawInWindow(state, kFrogFun); }
-void BM_LionDrawWindow(benchmark::State& state) { drawInWindow(state, kLion); }
-void BM_MouseDrawWindow(benchmark::State& state) { drawInWindow(state, kMouse); }
-void BM_BasketballDrawWindow(benchmark::State& state) { drawInWindow(state, kBasketball); }
-void BM_AnimalRaceDrawOffscreen(benchmark::State& state) { drawFrames(state, kAnimalRace, offscreen()); }
-void BM_AnimalRaceDrawWindow(benchmark::State& state) { drawInWindow(state, kAnimalRace); }
-void BM_FootballDrawWindow(benchmark::State& state) { drawInWindow(state, kFootball); }
-void BM_EggShootingDrawWindow(benchmark::State& state) { drawInWindow(state, kEggShooting); }
-void BM_FishPickDrawWindow(benchmark::State& state) { drawInWindow(state, kFishPick); }
-void BM_DuckDrawWindow(benchmark::State& state) { drawInWindow(state, kDuck); }
 
 // [SECTION] Screenshots: the frame drawn off screen above, read back and written as PNG (the drawing
 // itself is not in the measured time, so the row compares with the drawing rows).
@@ -315,13 +288,6 @@ void screenshots(benchmark::State& state, const Screen& screen) {
     director.setRenderer(nullptr);
 }
 
-void BM_TitleScreenshot(benchmark::State& state) { screenshots(state, kTitle); }
-void BM_HubScreenshot(benchmark::State& state) { screenshots(state, kHub); }
-void BM_RabbitScreenshot(benchmark::State& state) { screenshots(state, kRabbit); }
-void BM_TeddyAttackScreenshot(benchmark::State& state) { screenshots(state, kTeddyAttack); }
-void BM_FrogFunScreenshot(benchmark::State& state) { screenshots(state, kFrogFun); }
-void BM_AnimalRaceScreenshot(benchmark::State& state) { screenshots(state, kAnimalRace); }
-void BM_FishPickScreenshot(benchmark::State& state) { screenshots(state, kFishPick); }
 
 // [SECTION] Creation with a warm texture cache: the scene factory alone. Each new scene is then let
 // go the way the director lets a replaced scene go (cleanup, release), outside the measured time.
@@ -341,19 +307,6 @@ void creations(benchmark::State& state, const Screen& screen) {
     }
 }
 
-void BM_TitleCreationWarmCache(benchmark::State& state) { creations(state, kTitle); }
-void BM_HubCreationWarmCache(benchmark::State& state) { creations(state, kHub); }
-void BM_RabbitCreationWarmCache(benchmark::State& state) { creations(state, kRabbit); }
-void BM_TeddyAttackCreationWarmCache(benchmark::State& state) { creations(state, kTeddyAttack); }
-void BM_FrogFunCreationWarmCache(benchmark::State& state) { creations(state, kFrogFun); }
-void BM_LionCreationWarmCache(benchmark::State& state) { creations(state, kLion); }
-void BM_MouseCreationWarmCache(benchmark::State& state) { creations(state, kMouse); }
-void BM_BasketballCreationWarmCache(benchmark::State& state) { creations(state, kBasketball); }
-void BM_AnimalRaceCreationWarmCache(benchmark::State& state) { creations(state, kAnimalRace); }
-void BM_FootballCreationWarmCache(benchmark::State& state) { creations(state, kFootball); }
-void BM_EggShootingCreationWarmCache(benchmark::State& state) { creations(state, kEggShooting); }
-void BM_FishPickCreationWarmCache(benchmark::State& state) { creations(state, kFishPick); }
-void BM_DuckCreationWarmCache(benchmark::State& state) { creations(state, kDuck); }
 
 // [SECTION] Scene changes: station call-back to the game's first frame.
 
@@ -429,6 +382,34 @@ void stationToFirstFrame(benchmark::State& state, GameId game, bool inWindow) {
     }
 }
 
+// The rows of every screen, kind by kind.
+void registerScreens() {
+    using Measure = void (*)(benchmark::State&, const Screen&);
+    struct Kind {
+        const char* suffix;
+        Measure measure;
+        benchmark::TimeUnit unit;
+    };
+    static const Kind kKinds[] = {
+        {"Update", &updateFrames, benchmark::kMicrosecond},
+        {"DrawOffscreen", [](benchmark::State& state, const Screen& screen) { drawFrames(state, screen, offscreen()); },
+         benchmark::kMillisecond},
+        {"DrawWindow", &drawInWindow, benchmark::kMillisecond},
+        {"Screenshot", &screenshots, benchmark::kMillisecond},
+        {"CreationWarmCache", &creations, benchmark::kMillisecond},
+    };
+    for (const Kind& kind : kKinds) {
+        for (const Screen& screen : kScreens) {
+            const std::string name = std::string("BM_") + screen.name + kind.suffix;
+            auto* row = benchmark::RegisterBenchmark(name.c_str(), [&kind, &screen](benchmark::State& state) {
+                kind.measure(state, screen);
+            });
+            row->Unit(kind.unit);
+            if (kind.measure == &updateFrames && screen.updateIterations > 0) row->Iterations(screen.updateIterations);
+        }
+    }
+}
+
 // One row per wired game and renderer.
 void registerSceneChanges() {
     for (int index = 0; index < kGameCount; ++index) {
@@ -446,71 +427,10 @@ void registerSceneChanges() {
 
 } // namespace
 
-BENCHMARK(BM_TitleUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HubUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RabbitUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TeddyAttackUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrogFunUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LionUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MouseUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BasketballUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EggShootingUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DuckUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BasketballPhysicsStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FootballUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FishPickUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TitleDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HubDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RabbitDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TeddyAttackDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrogFunDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LionDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MouseDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BasketballDrawOffscreen)->Unit(benchmark::kMillisecond);
-// 50 s of race from the settled start: the opponents reach the flag later, so every frame measured races.
-BENCHMARK(BM_AnimalRaceUpdate)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-BENCHMARK(BM_AnimalRaceDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FootballDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EggShootingDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FishPickDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DuckDrawOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TitleDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HubDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RabbitDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TeddyAttackDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrogFunDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MouseDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnimalRaceDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LionDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TitleScreenshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HubScreenshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RabbitScreenshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TeddyAttackScreenshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrogFunScreenshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnimalRaceScreenshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FootballDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EggShootingDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FishPickScreenshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BasketballDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FishPickDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DuckDrawWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TitleCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HubCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RabbitCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TeddyAttackCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrogFunCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LionCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MouseCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BasketballCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnimalRaceCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FootballCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EggShootingCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FishPickCreationWarmCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DuckCreationWarmCache)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    registerScreens();
     registerSceneChanges();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
