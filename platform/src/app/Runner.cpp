@@ -293,8 +293,14 @@ void Runner::recordFrameStats(double frameSeconds, std::uint64_t framesDrawnBefo
 bool Runner::saveScreenshot(const std::string& path) {
     if (!renderer_) return false;
     Director& director = Director::shared();
-    if (!director.drawsEveryFrame()) director.drawCurrentFrame();
-    return renderer_->saveFramePng(path);
+    auto* window = dynamic_cast<WindowRenderer*>(renderer_.get());
+    // A window shows its frames straight from the back buffer, which cannot be read once shown: the
+    // frame is drawn again (the same frame: no time passes) into a texture that can.
+    if (window) window->setCapturesFrames(true);
+    if (window || !director.drawsEveryFrame()) director.drawCurrentFrame();
+    const bool saved = renderer_->saveFramePng(path);
+    if (window) window->setCapturesFrames(false);
+    return saved;
 }
 
 int Runner::runHeadlessSeconds(double seconds) {

@@ -9,8 +9,11 @@ struct SDL_Window;
 namespace platform {
 
 // Draws into a window through the accelerated driver SDL picks (any driver when none is accelerated).
-// Frames are drawn into a texture of the window's size and then shown, so a screenshot can read the
-// frame as shown at any time.
+// Frames are drawn straight into the window's back buffer: a software driver pays for every pixel
+// it fills, and a frame texture copied to the window costs a full-screen pass more. A buffer that
+// was shown cannot be read back, so while frames are captured (for a screenshot) they are drawn
+// into a texture of the window's size and then copied to the window; the frame captured last can
+// be read at any time.
 class WindowRenderer final : public SdlRenderer {
 public:
     // The window stays the caller's. nullptr when no SDL renderer can be made for it.
@@ -20,6 +23,10 @@ public:
     Size pixelSize() const override;
     void beginFrame(Color4B clearColor = {0, 0, 0, 255}) override;
     void endFrame() override;
+
+    // Frames from now on go through the frame texture (true) or straight to the window (false).
+    void setCapturesFrames(bool captures);
+    bool capturesFrames() const { return capturesFrames_; }
 
     // The name of the SDL driver in use ("opengl", "software", ...).
     const char* driverName() const;
@@ -31,6 +38,7 @@ private:
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     SDL_Texture* frameTexture_ = nullptr;
+    bool capturesFrames_ = false;
 };
 
 } // namespace platform

@@ -41,22 +41,24 @@ Size WindowRenderer::pixelSize() const {
     return {static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
 }
 
+void WindowRenderer::setCapturesFrames(bool captures) { capturesFrames_ = captures; }
+
 void WindowRenderer::matchFrameTextureToOutput() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(sdlRenderer(), &width, &height);
-    if (width == frameWidth_ && height == frameHeight_ && (frameTexture_ || !SDL_RenderTargetSupported(sdlRenderer())))
-        return;
+    const bool wanted = capturesFrames_ && SDL_RenderTargetSupported(sdlRenderer()) && width > 0 && height > 0;
+    if (width == frameWidth_ && height == frameHeight_ && wanted == (frameTexture_ != nullptr)) return;
     if (frameTexture_) SDL_DestroyTexture(frameTexture_);
     frameTexture_ = nullptr;
     frameWidth_ = width;
     frameHeight_ = height;
-    if (SDL_RenderTargetSupported(sdlRenderer()) && width > 0 && height > 0) {
+    if (wanted) {
         frameTexture_ = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, width, height);
     }
-    // Without a frame texture frames go straight to the window (screenshots then read the back
-    // buffer before it is shown).
+    // Without a frame texture frames go straight to the window (a screenshot then reads the back
+    // buffer, which holds the frame only until it is shown).
     setFrameTarget(frameTexture_);
 }
 
