@@ -233,6 +233,46 @@ TEST_F(RenderTest, CoveredPixelsCountWhatIsDrawnInsideTheFrame) {
     }
 }
 
+// A picture's quad is drawn only over the picture's visible part (and a margin of 2 texels), so its
+// transparent rest costs no pixels; what shows stays where it was. 40 x 40 sprites centred at
+// (100, 100) cover x 80..120 and y 80..120 untrimmed.
+TEST_F(RenderTest, TransparentBordersOfAPictureAreNotDrawn) {
+    constexpr Color4B kClear{0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        int left, top, size;  // the visible red square, in texels from the top-left
+        float scale, rotation;
+        bool flipX;
+        double covered;
+        Vec2 redPoint;   // inside the visible square as drawn
+        Vec2 darkPoint;  // inside the untrimmed quad, outside the square
+    };
+    const Case cases[] = {
+        {"centre square", 15, 15, 10, 1, 0, false, 14 * 14, {100, 100}, {83, 83}},
+        {"turned and doubled", 15, 15, 10, 2, 90, false, 28 * 28, {100, 100}, {65, 65}},
+        // The margin stops at the picture's edge; flipped, the top-left corner shows top right.
+        {"top-left corner, flipped", 0, 0, 4, 1, 0, true, 6 * 6, {118, 118}, {82, 118}},
+        {"nothing visible", 0, 0, 0, 1, 0, false, 0, {-1, -1}, {100, 100}},
+    };
+    for (const Case& c : cases) {
+        platform::Texture* picture = makeTexture(40, 40, [&](int x, int y) {
+            const bool inside = x >= c.left && x < c.left + c.size && y >= c.top && y < c.top + c.size;
+            return inside ? kRed : kClear;
+        });
+        Node* root = Node::create();
+        Sprite* sprite = Sprite::createWithTexture(picture);
+        sprite->setPosition(100, 100);
+        sprite->setScale(c.scale);
+        sprite->setRotation(c.rotation);
+        sprite->setFlipX(c.flipX);
+        root->addChild(sprite);
+        draw(root);
+        EXPECT_NEAR(renderer_->lastFrameStats().coveredPixels, c.covered, 1.0) << c.name;
+        if (c.redPoint.x >= 0) EXPECT_TRUE(near(at(c.redPoint.x, c.redPoint.y), kRed)) << c.name;
+        EXPECT_TRUE(near(at(c.darkPoint.x, c.darkPoint.y), kBlack)) << c.name;
+    }
+}
+
 TEST_F(RenderTest, AFreedPictureLeavesTheRenderer) {
     Node* root = Node::create();
     root->retain();

@@ -58,11 +58,12 @@ private:
         int width = 0;
         int height = 0;
         bool opaque = false;  // every pixel's alpha is 255
+        // Where the picture's visible pixels are (texels): its quads are drawn only there.
+        int left = 0, top = 0, right = 0, bottom = 0;
     };
 
-    // The renderer's copy of the picture, uploaded when new or changed; `opaque` tells whether every
-    // pixel of it is.
-    SDL_Texture* uploaded(Texture* texture, bool& opaque);
+    // The renderer's copy of the picture, uploaded when new or changed; nullptr when it cannot be.
+    const Upload* uploaded(Texture* texture);
     SDL_Texture* upload(Texture* texture, Upload& slot);
     void forget(const Texture* texture);
     // `solid`: the triangles cover what is behind them (an opaque picture, opaque vertices).
@@ -94,9 +95,8 @@ private:
     SDL_Texture* frameTarget_ = nullptr;
     std::unordered_map<const Texture*, Upload> uploads_;
     const Texture* lastTexture_ = nullptr;
-    SDL_Texture* lastUpload_ = nullptr;
+    const Upload* lastUpload_ = nullptr;
     std::uint64_t lastVersion_ = 0;
-    bool lastOpaque_ = false;
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

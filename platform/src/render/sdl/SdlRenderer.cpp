@@ -8,6 +8,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
 #include "SdlCanvas.h"
+#include "QuadTrimmer.h"
 #include "TriangleClipper.h"
 #include "TriangleSplitter.h"
 
@@ -112,12 +113,9 @@ void SdlRenderer::forget(const Texture* texture) {
     if (lastTexture_ == texture) lastTexture_ = nullptr;
 }
 
-SDL_Texture* SdlRenderer::uploaded(Texture* texture, bool& opaque) {
+const SdlRenderer::Upload* SdlRenderer::uploaded(Texture* texture) {
     // Consecutive sprites usually share a picture: skip the map then.
-    if (texture == lastTexture_ && texture->version() == lastVersion_) {
-        opaque = lastOpaque_;
-        return lastUpload_;
-    }
+    if (texture == lastTexture_ && texture->version() == lastVersion_) return lastUpload_;
     Upload& slot = uploads_[texture];
     SDL_Texture* copy = slot.texture && slot.version == texture->version() ? slot.texture
                                                                              : upload(texture, slot);
@@ -126,10 +124,9 @@ SDL_Texture* SdlRenderer::uploaded(Texture* texture, bool& opaque) {
         return nullptr;
     }
     lastTexture_ = texture;
-    lastUpload_ = copy;
+    lastUpload_ = &slot;  // elements of an unordered_map stay where they are until erased
     lastVersion_ = slot.version;
-    lastOpaque_ = opaque = slot.opaque;
-    return copy;
+    return &slot;
 }
 
 SDL_Texture* SdlRenderer::upload(Texture* texture, Upload& slot) {
@@ -155,6 +152,12 @@ SDL_Texture* SdlRenderer::upload(Texture* texture, Upload& slot) {
     SDL_LockSurface(pixels);
     SDL_UpdateTexture(slot.texture, nullptr, pixels->pixels, pixels->pitch);
     slot.opaque = everyPixelOpaque(pixels);
+    const QuadTrimmer::Bounds visible =
+        slot.opaque ? QuadTrimmer::Bounds{0, 0, pixels->w, pixels->h} : QuadTrimmer::visibleBounds(pixels);
+    slot.left = visible.left;
+    slot.top = visible.top;
+    slot.right = visible.right;
+    slot.bottom = visible.bottom;
     SDL_UnlockSurface(pixels);
     slot.version = texture->version();
     ++stats_.uploads;
@@ -163,14 +166,26 @@ SDL_Texture* SdlRenderer::upload(Texture* texture, Upload& slot) {
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendMode blend) {
-    SDL_Texture* copy = nullptr;
-    bool opaque = true;  // a plain colour is opaque where its vertices are
-    if (texture) {
-        copy = uploaded(texture, opaque);
-        if (!copy) return;
+    if (!texture) {
+        // A plain colour is opaque where its vertices are.
+        const bool solid = vertices && everyVertexOpaque(vertices, vertexCount);
+        append(nullptr, vertices, vertexCount, indices, indexCount, blend, solid);
+        return;
     }
-    const bool solid = opaque && vertices && everyVertexOpaque(vertices, vertexCount);
-    append(copy, vertices, vertexCount, indices, indexCount, blend, solid);
+    const Upload* copy = uploaded(texture);
+    if (!copy) return;
+    const bool solid = copy->opaque && vertices && everyVertexOpaque(vertices, vertexCount);
+    Vertex trimmed[4];
+    if (!copy->opaque && vertices && vertexCount == 4) {
+        std::copy(vertices, vertices + 4, trimmed);
+        const QuadTrimmer::Bounds visible{copy->left, copy->top, copy->right, copy->bottom};
+        switch (QuadTrimmer::trim(trimmed, visible, copy->width, copy->height)) {
+        case QuadTrimmer::Outcome::Invisible: return;
+        case QuadTrimmer::Outcome::Trimmed: vertices = trimmed; break;
+        case QuadTrimmer::Outcome::Unchanged: break;
+        }
+    }
+    append(copy->texture, vertices, vertexCount, indices, indexCount, blend, solid);
 }
 
 void SdlRenderer::drawCanvasTriangles(Canvas* canvas, const Vertex* vertices, int vertexCount,
