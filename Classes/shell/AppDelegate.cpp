@@ -1,6 +1,7 @@
 #include "shell/AppDelegate.h"
 
 #include "menus/SnapshotPause.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/director/Director.h"
 #include "platform/storage/SettingsStore.h"
 #include "shell/AndroidJNI.h"
@@ -35,6 +36,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     demoClass::My_LanguageCodeIs(LanguageList::kEnglishValue);
     GoogleAnalytics::setTrackerWithTrackingId(TAMBOREE_ANALYTICS_ID);
     storeViewScaleAndBannerEdge(true);
+
+    // The pictures of scenes left stay for the way back (the hub's, the game just played) within this
+    // many bytes; older ones are decoded again when a scene wants them.
+    platform::TextureCache::shared().setUnusedBytesKept(kUnusedPictureBytes);
 
     platform::Director& director = platform::Director::shared();
     director.setDesignResolutionSize(kDesignWidth, kDesignHeight, platform::ResolutionPolicy::NoBorder);

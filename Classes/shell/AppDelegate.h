@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/app/Application.h"
 
 // The app's entry: the platform calls these three when it is ready, when the app goes to the
@@ -20,4 +22,6 @@ public:
     static constexpr float kDesignHeight = 320;
     static constexpr float kEffectsVolume = 1.0f;
     static constexpr float kMusicVolume = 0.2f;
+    // Decoded pictures of scenes left that stay cached (RGBA bytes).
+    static constexpr std::size_t kUnusedPictureBytes = 32u << 20;
 };

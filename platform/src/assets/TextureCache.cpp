@@ -1,5 +1,6 @@
 #include "platform/assets/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -71,10 +72,13 @@ Texture* TextureCache::addImage(const std::string& file) {
 }
 
 Texture* TextureCache::addDecoded(const std::string& file, std::optional<Size>& headerSize) {
-    if (auto* cached = textureForKey(file)) return cached;
+    if (auto found = textures_.find(file); found != textures_.end()) {
+        found->second.lastUsed = useClock_;
+        return found->second.texture.get();
+    }
     Texture* texture = decode(file, headerSize);
     if (!texture) return nullptr;
-    textures_[file] = texture;
+    textures_[file] = {texture, useClock_};
     return texture;
 }
 
@@ -143,37 +147,59 @@ Texture* TextureCache::decode(const std::string& file, std::optional<Size>& head
 }
 
 void TextureCache::addTexture(Texture* texture, const std::string& key) {
-    if (texture) textures_[key] = texture;
+    if (texture) textures_[key] = {texture, useClock_};
 }
 
 Texture* TextureCache::textureForKey(const std::string& key) const {
     auto found = textures_.find(key);
-    return found == textures_.end() ? nullptr : found->second.get();
+    return found == textures_.end() ? nullptr : found->second.texture.get();
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->referenceCount() == 1) it = textures_.erase(it);
+        if (it->second.texture->referenceCount() == 1) it = textures_.erase(it);
         else ++it;
+    }
+}
+
+void TextureCache::trimUnused() {
+    ++useClock_;
+    std::vector<std::map<std::string, Entry>::iterator> unused;
+    std::size_t unusedBytes = 0;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.texture->referenceCount() > 1) {
+            it->second.lastUsed = useClock_;
+        } else {
+            unused.push_back(it);
+            unusedBytes += it->second.texture->memoryBytes();
+        }
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : unused) {
+        if (unusedBytes <= unusedBytesKept_) break;
+        unusedBytes -= it->second.texture->memoryBytes();
+        textures_.erase(it);
     }
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
 
 void TextureCache::removeTexture(Texture* texture) {
-    std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+    std::erase_if(textures_, [texture](const auto& entry) { return entry.second.texture.get() == texture; });
 }
 
 std::size_t TextureCache::totalBytes() const {
     std::size_t total = 0;
-    for (const auto& [key, texture] : textures_) total += texture->memoryBytes();
+    for (const auto& [key, entry] : textures_) total += entry.texture->memoryBytes();
     return total;
 }
 
 void TextureCache::dumpCachedTextureInfo() const {
-    for (const auto& [key, texture] : textures_) {
+    for (const auto& [key, entry] : textures_) {
+        const Texture* texture = entry.texture.get();
         Log::info("Texture \"" + key + "\": " + std::to_string(texture->pixelWidth()) + " x " +
                   std::to_string(texture->pixelHeight()) + ", " + std::to_string(texture->memoryBytes()) +
                   " bytes, held " + std::to_string(texture->referenceCount()) + " times");

@@ -11,6 +11,7 @@
 #include "platform/input/BackKeyDispatcher.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchDispatcher.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Layer.h"
@@ -167,7 +168,10 @@ void Director::swapScenes() {
     }
     touchDispatcher_->setEnabled(!incomingIsTransition);
     if (!incomingIsTransition) emitSceneEvent(incoming.get());
-    // `outgoing` goes here; a replaced scene nobody else holds is freed with all its nodes.
+    // A replaced scene nobody else holds is freed here with all its nodes; then the pictures only it
+    // used may go (the cache keeps the unused ones within its budget).
+    outgoing = RefPtr<Scene>();
+    TextureCache::shared().trimUnused();
 }
 
 void Director::endNow() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "PictureFiles.h"
 #include "TestFolder.h"
@@ -26,6 +27,8 @@ std::uint32_t gradient(int x, int y) {
     return std::uint32_t(x * 16) << 24 | std::uint32_t(y * 16) << 16 | 0x40u << 8 | alpha;
 }
 
+constexpr std::size_t kNoBudget = static_cast<std::size_t>(-1);
+
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,6 +37,7 @@ protected:
         cache().removeAllTextures();
     }
     void TearDown() override {
+        cache().setUnusedBytesKept(kNoBudget);
         cache().removeAllTextures();
         AutoreleasePool::shared().drain();
         AssetLocator::shared() = saved_;
@@ -191,6 +195,44 @@ TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesRetainedElsewhere) {
     holder.reset();
     cache().removeUnusedTextures();
     EXPECT_EQ(cache().textureCount(), 0u);
+}
+
+// Scenes as sets of pictures held: the hub, a game, the hub again, another game. Each picture is 64
+// bytes and the budget keeps two unused ones: the pictures unused longest go first.
+TEST_F(TextureCacheTest, TrimKeepsTheUnusedPicturesUsedLastWithinTheBudget) {
+    for (const char* file : {"hub1.png", "hub2.png", "game1.png", "game2.png", "next1.png", "next2.png"})
+        ASSERT_TRUE(writeSolidPicture(folder_.file(file), 4, 4, 0xFFFFFFFF));
+    cache().setUnusedBytesKept(128);
+    std::vector<RefPtr<Texture>> held;
+    const auto scene = [&](std::initializer_list<const char*> files) {
+        held.clear();
+        for (const char* file : files) held.emplace_back(cache().addImage(file));
+        AutoreleasePool::shared().drain();
+        cache().trimUnused();
+    };
+    const auto cached = [&](const char* file) { return cache().textureForKey(file) != nullptr; };
+
+    scene({"hub1.png", "hub2.png"});
+    scene({"game1.png", "game2.png"});
+    EXPECT_TRUE(cached("hub1.png") && cached("hub2.png")) << "within the budget";
+    scene({"hub1.png", "hub2.png"});
+    EXPECT_TRUE(cached("game1.png") && cached("game2.png")) << "the game just left stays";
+    scene({"next1.png", "next2.png"});
+    EXPECT_TRUE(cached("hub1.png") && cached("hub2.png")) << "the hub was used last";
+    EXPECT_FALSE(cached("game1.png") || cached("game2.png")) << "the older game went";
+    EXPECT_EQ(cache().textureCount(), 4u);
+
+    cache().setUnusedBytesKept(0);
+    cache().trimUnused();
+    EXPECT_EQ(cache().textureCount(), 2u) << "only the pictures held stay";
+}
+
+TEST_F(TextureCacheTest, WithoutABudgetTrimKeepsEveryPicture) {
+    ASSERT_TRUE(writeSolidPicture(folder_.file("left.png"), 4, 4, 0xFFFFFFFF));
+    cache().addImage("left.png");
+    AutoreleasePool::shared().drain();
+    cache().trimUnused();
+    EXPECT_NE(cache().textureForKey("left.png"), nullptr);
 }
 
 TEST_F(TextureCacheTest, DumpLogsEveryNameWithItsBytesAndTheTotal) {

@@ -9,6 +9,7 @@
 #include "platform/actions/ActionManager.h"
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/RepeatForever.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/base/RefPtr.h"
 #include "platform/director/Transitions.h"
 #include "platform/input/TouchDispatcher.h"
@@ -105,6 +106,31 @@ TEST(Director, OfTwoReplacementsInOneFrameTheLastWinsAndTheFirstIsCleanedUpAndFr
     EXPECT_EQ(journal.lines,
               (std::vector<std::string>{"B.cleanup", "A.exit", "A.cleanup", "C.enter", "A.freed", "B.freed"}));
     EXPECT_EQ(Director::shared().sceneStackSize(), 1u);
+}
+
+// With no room for unused pictures, a picture only the replaced scene showed leaves the cache with
+// it; one a covered scene still shows, or the new scene shows too, stays.
+TEST(Director, ASceneChangeLetsGoOfPicturesOnlyTheSceneLeftUsed) {
+    Stage stage;
+    TextureCache& cache = TextureCache::shared();
+    cache.setUnusedBytesKept(0);
+    const auto sceneShowing = [&](std::initializer_list<const char*> keys) {
+        Scene* scene = Scene::create();
+        for (const char* key : keys) {
+            if (!cache.textureForKey(key)) cache.addTexture(Texture::createFromPixels(2, 2, nullptr, key), key);
+            scene->addChild(Sprite::createWithTexture(cache.textureForKey(key)));
+        }
+        return scene;
+    };
+    stage.run(sceneShowing({"left.png", "shared.png"}));
+    Director::shared().replaceScene(sceneShowing({"shared.png"}));
+    stage.frame();
+    EXPECT_EQ(cache.textureForKey("left.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("shared.png"), nullptr);
+    Director::shared().pushScene(sceneShowing({"on top.png"}));
+    stage.frame();
+    EXPECT_NE(cache.textureForKey("shared.png"), nullptr) << "the covered scene still shows it";
+    cache.setUnusedBytesKept(static_cast<std::size_t>(-1));
 }
 
 TEST(Director, TheHandOverHookSeesEveryReplacementAndPushWithTheNewSceneAlreadyNext) {

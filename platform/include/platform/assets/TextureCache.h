@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@ namespace platform {
 
 // Decoded pictures by file name. A picture is decoded once (PNG, JPEG and whatever else SDL_image
 // reads), converted to RGBA32 and kept until removed; the cache holds one reference to each texture.
+//
+// Pictures nobody else holds any more (those of scenes left) stay for a scene that comes back, up to
+// a budget of bytes: trimUnused lets the ones unused longest go first. Without a budget every
+// picture stays until removed.
 class TextureCache {
 public:
     static TextureCache& shared();
@@ -38,6 +43,14 @@ public:
     void removeTextureForKey(const std::string& key);
     void removeTexture(Texture* texture);
 
+    // The bytes of unused pictures trimUnused keeps (default: no limit).
+    void setUnusedBytesKept(std::size_t bytes) { unusedBytesKept_ = bytes; }
+    std::size_t unusedBytesKept() const { return unusedBytesKept_; }
+    // Drops unused pictures, those unused longest first, until the unused ones left fit the budget.
+    // The director calls it when a scene has replaced another. A picture counts as used when it was
+    // held at a trim or looked up since.
+    void trimUnused();
+
     std::size_t textureCount() const { return textures_.size(); }
     std::size_t totalBytes() const;
     // Logs each cached name with its size and bytes, then the total.
@@ -52,7 +65,14 @@ private:
     Texture* decode(const std::string& file, std::optional<Size>& headerSize) const;
     Texture* addDecoded(const std::string& file, std::optional<Size>& headerSize);
 
-    std::map<std::string, RefPtr<Texture>> textures_;
+    struct Entry {
+        RefPtr<Texture> texture;
+        std::uint64_t lastUsed = 0;  // the use clock when it was last held or looked up
+    };
+
+    std::map<std::string, Entry> textures_;
+    std::uint64_t useClock_ = 0;
+    std::size_t unusedBytesKept_ = static_cast<std::size_t>(-1);
 };
 
 } // namespace platform
