@@ -22,7 +22,9 @@
 #include <SDL.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -74,6 +76,14 @@ std::string assetPack() {
 }
 
 bool packPresent() { return std::filesystem::is_directory(assetPack()); }
+
+// CPU time of every thread of the process, the software GL driver's rasterising threads included:
+// on a loaded machine their wall time says more about the load than about the work.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 struct Screen {
     const char* name;  // the rows' names: BM_<name>Update, BM_<name>DrawOffscreen, ...
@@ -201,10 +211,12 @@ void drawFrames(benchmark::State& state, const Screen& screen, SdlRenderer& rend
     Director& director = Director::shared();
     director.setRenderer(&renderer);
     director.drawCurrentFrame();  // the pictures' first upload is not what is measured
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         director.drawCurrentFrame();
         SDL_RenderFlush(renderer.sdlRenderer());
     }
+    state.counters["cpuAllThreadsMs"] = (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = renderer.lastFrameStats().drawCalls;
     state.counters["overdraw"] = renderer.lastFrameStats().coveredPixels / (renderer.pixelSize().width * renderer.pixelSize().height);
     state.counters["triangles"] = renderer.lastFrameStats().triangles;
@@ -367,11 +379,14 @@ void stationToFirstFrame(benchmark::State& state, GameId game, bool inWindow) {
         state.SkipWithError("the station did not open its game");
         return;
     }
+    double cpuMs = 0;
     for (auto _ : state) {
+        const double cpuBefore = processCpuMs();
         if (!openFromHub(game, renderer)) {
             state.SkipWithError("the station did not open its game");
             break;
         }
+        cpuMs += processCpuMs() - cpuBefore;
         state.PauseTiming();
         const bool back = backToHub();
         state.ResumeTiming();
@@ -380,6 +395,7 @@ void stationToFirstFrame(benchmark::State& state, GameId game, bool inWindow) {
             break;
         }
     }
+    state.counters["cpuAllThreadsMs"] = cpuMs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 // The rows of every screen, kind by kind.
