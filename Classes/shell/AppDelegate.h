@@ -23,5 +23,5 @@ public:
     static constexpr float kEffectsVolume = 1.0f;
     static constexpr float kMusicVolume = 0.2f;
     // Decoded pictures of scenes left that stay cached (RGBA bytes).
-    static constexpr std::size_t kUnusedPictureBytes = 32u << 20;
+    static constexpr std::size_t kUnusedPictureBytes = 48u << 20;
 };
