@@ -34,6 +34,7 @@ const std::map<std::string, std::string>& takes() {
         {"--stats", "FILE, the frame statistics file"},
         {"--seconds", "S, a number of seconds from 0 to " + secondsBound()},
         {"--banner", "N, a whole number (the view scale the host announces)"},
+        {"--monkey", "N, a number of events from 1 to " + std::to_string(CommandLine::kMostMonkeyEvents)},
     };
     return table;
 }
@@ -96,7 +97,7 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
     RunOptions& o = result.options;
     CLI::App app{"Tamboree: eleven touch games for young children.", "tamboree"};
     app.set_version_flag("--version", "tamboree " + version);
-    std::string frameSize, seedText, secondsText, bannerText;
+    std::string frameSize, seedText, secondsText, bannerText, monkeyText;
     auto option = [&app](const char* name, std::string& text, const char* kind, const std::string& help) {
         return app.add_option(name, text, help)->type_name(kind);
     };
@@ -114,6 +115,8 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
     auto* seconds = option("--seconds", secondsText, "S", 
                            "headless without a script: run S simulated seconds (0 to " + secondsBound() + ")");
     auto* banner = option("--banner", bannerText, "N", "answer the banner request with a view scale of N");
+    auto* monkey = option("--monkey", monkeyText, "N",
+                          "headless: play N seeded random events, watch for stalls, print a summary line");
     app.add_flag("--fullscreen", o.fullscreen, "a full-screen window");
     auto* mute = app.add_flag("--mute", o.mute, "open no audio device");
     auto* sound = app.add_flag("--sound", o.sound,
@@ -163,6 +166,14 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
     if (*banner) {
         o.banner = wholeNumber<int>(bannerText);
         if (!o.banner) return fail(badValue("--banner", inQuotes(bannerText)));
+    }
+    if (*monkey) {
+        if (*script) return fail("--monkey: not taken with --script; the monkey makes its own events");
+        if (*seconds) return fail("--monkey: not taken with --seconds; the run lasts as long as its events");
+        o.monkeyEvents = wholeNumber<long>(monkeyText);
+        if (!o.monkeyEvents || *o.monkeyEvents < 1 || *o.monkeyEvents > kMostMonkeyEvents)
+            return fail(badValue("--monkey", inQuotes(monkeyText)));
+        o.headless = true;
     }
     return result;
 }

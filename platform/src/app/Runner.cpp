@@ -11,6 +11,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/MessageBoxOverlay.h"
+#include "platform/app/MonkeyRun.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/assets/AssetLocator.h"
@@ -102,6 +103,8 @@ int Runner::run() {
                                                   }});
         status = player.play(script.commands);
         if (status != 0) std::cerr << "tamboree: " << player.message() << '\n';
+    } else if (options_.monkeyEvents) {
+        status = runMonkey(*options_.monkeyEvents);
     } else if (options_.headless) {
         status = runHeadlessSeconds(options_.seconds.value_or(kDefaultHeadlessSeconds));
     } else {
@@ -172,7 +175,8 @@ bool Runner::setUpServices() {
     SettingsStore::shared().open(fs::absolute(data).string());
     const auto clockSeed = static_cast<std::uint32_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    Random::seed(options_.seed.value_or(clockSeed));
+    seed_ = options_.seed.value_or(clockSeed);
+    Random::seed(seed_);
     // Headless runs are for tests and scripts: they stay silent and open no device, unless asked to
     // decode what they play (--sound, with SDL's dummy driver for instance).
     AudioEngine::shared().openDevice(options_.mute || (options_.headless && !options_.sound));
@@ -234,10 +238,18 @@ bool Runner::openDisplay() {
             usageError(std::string("cannot open a window: ") + SDL_GetError());
             return false;
         }
-        director.setFrameSize(renderer_->pixelSize());
         messageBox_ = std::make_unique<MessageBoxOverlay>();
         messageBox_->install();
     }
+    attachDirector();
+    return true;
+}
+
+// The director's side of the display; again after a relaunch, since the director's reset drops it.
+void Runner::attachDirector() {
+    Director& director = Director::shared();
+    director.setFrameSize(window_ ? renderer_->pixelSize()
+                                  : Size(static_cast<float>(options_.frameWidth), static_cast<float>(options_.frameHeight)));
     director.setRenderer(renderer_.get());
     // Off screen nobody sees the frames: they are drawn when a screenshot asks for one.
     director.setDrawsEveryFrame(!options_.headless);
@@ -246,7 +258,6 @@ bool Runner::openDisplay() {
         if (event == LifecycleEvent::Background) delegate_->applicationDidEnterBackground();
         if (event == LifecycleEvent::Foreground) delegate_->applicationWillEnterForeground();
     });
-    return true;
 }
 
 bool Runner::launch() {
@@ -307,6 +318,33 @@ int Runner::runHeadlessSeconds(double seconds) {
     const long count = std::lround(seconds / kHeadlessStep);
     for (long i = 0; i < count && !Director::shared().hasEnded(); ++i) frame(kHeadlessStep);
     return 0;
+}
+
+int Runner::runMonkey(long events) {
+    std::string replay = "tamboree --headless --monkey " + std::to_string(events) + " --seed " + std::to_string(seed_);
+    if (options_.frameWidth != 960 || options_.frameHeight != 640)
+        replay += " --frame-size " + std::to_string(options_.frameWidth) + "x" + std::to_string(options_.frameHeight);
+    if (!options_.lang.empty()) replay += " --lang " + options_.lang;
+    if (options_.banner) replay += " --banner " + std::to_string(*options_.banner);
+    MonkeyRun::Options options;
+    options.seed = seed_;
+    options.events = events;
+    options.replayCommand = replay;
+    MonkeyRun monkey(options, {[this] { frame(kHeadlessStep); },
+                               [this] { Director::shared().drawCurrentFrame(); },
+                               [this] { return relaunch(); }});
+    return monkey.run(std::cout);
+}
+
+// The app ended itself (its close button): it starts again the way a child opens it again, on the
+// same services, settings and display.
+bool Runner::relaunch() {
+    SettingsStore::shared().flush();
+    Director::shared().reset();
+    delegate_.reset();
+    AutoreleasePool::shared().drain();
+    attachDirector();
+    return launch();
 }
 
 int Runner::runWindow() {

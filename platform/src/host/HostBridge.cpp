@@ -107,6 +107,12 @@ void HostBridge::unregisterNative(const std::string& name) { natives_.erase(name
 
 bool HostBridge::hasNative(const std::string& name) const { return natives_.count(name) > 0; }
 
+std::vector<std::string> HostBridge::nativeNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : natives_) names.push_back(entry.first);
+    return names;
+}
+
 void HostBridge::queueNativeCall(std::string name, std::vector<std::string> args) {
     std::lock_guard lock(queueMutex_);
     queue_.push_back(NativeCall{std::move(name), std::move(args)});

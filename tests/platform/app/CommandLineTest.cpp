@@ -51,6 +51,11 @@ TEST(CommandLine, EveryOptionIsTaken) {
     ASSERT_EQ(scripted.exitStatus, -1) << scripted.message;
     EXPECT_EQ(scripted.options.scriptFile, "s.txt");
     EXPECT_EQ(scripted.options.frameWidth, 8192);
+
+    const auto monkey = parseArgs({"--monkey", "1000000", "--seed", "3"});
+    ASSERT_EQ(monkey.exitStatus, -1) << monkey.message;
+    EXPECT_EQ(monkey.options.monkeyEvents, 1000000);
+    EXPECT_TRUE(monkey.options.headless) << "the monkey needs no window";
 }
 
 TEST(CommandLine, HelpAndVersionExitZero) {
@@ -91,4 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{{"--seconds", "soon"}, "--seconds"},
                     BadArguments{{"--seconds", "-3"}, "--seconds"},
                     BadArguments{{"--banner", "eighty"}, "--banner"},
+                    BadArguments{{"--monkey", "0"}, "--monkey"},
+                    BadArguments{{"--monkey", "1000000001"}, "--monkey"},
+                    BadArguments{{"--monkey", "1e6"}, "--monkey"},
+                    BadArguments{{"--monkey", "10", "--script", "s.txt"}, "--monkey"},
+                    BadArguments{{"--monkey", "10", "--seconds", "5"}, "--monkey"},
                     BadArguments{{"stray"}, "stray"}));

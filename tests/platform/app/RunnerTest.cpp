@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -289,4 +290,22 @@ TEST_F(RunnerTest, StatsThatCannotBeWrittenFailTheRun) {
     EXPECT_EQ(runWith({"--seconds", "0.1", "--stats", "/dev/full"}), 2);
     error = testing::internal::GetCapturedStderr();
     EXPECT_NE(error.find("--stats: cannot write the frame statistics '/dev/full'"), std::string::npos) << error;
+}
+
+// The probe's Back closes the app, as a close button would: the monkey launches it again and goes on.
+TEST_F(RunnerTest, MonkeyRelaunchesAnAppThatEndedAndPrintsItsSummary) {
+    probe.endOnBack = true;
+    const std::string events = (root / "monkey.jsonl").string();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runWith({"--monkey", "600", "--events", events}), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_GT(probe.backKeys, 1);
+    const std::string launches = "launches " + std::to_string(probe.backKeys + 1) + ", scenes 1 (RunnerProbeLayer " +
+                                 std::to_string(probe.backKeys + 1) + "), stalls 0, exit 0\n";
+    EXPECT_EQ(out.rfind("monkey: seed 7, events 600, frames "), 0u) << out;
+    EXPECT_NE(out.find(launches), std::string::npos) << out;
+    EXPECT_GT(probe.touchesBegan, 100);
+    EXPECT_GT(probe.backgrounds, 0);
+    const auto lines = readEvents(events);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l["type"] == "monkey"; }), 600);
 }

@@ -9,6 +9,9 @@ namespace platform {
 // Parses the program's command line. Unknown options and malformed values are errors, never ignored.
 class CommandLine {
 public:
+    // The longest monkey run one command asks for.
+    static constexpr long kMostMonkeyEvents = 1'000'000'000;
+
     struct Result {
         RunOptions options;
         // -1: go on and run; otherwise exit at once with this status (0 after --help/--version).

@@ -20,6 +20,7 @@ struct RunOptions {
     std::string statsFile;          // --stats FILE (frame times per scene class, written at exit)
     std::optional<double> seconds;  // --seconds S (headless without a script)
     std::optional<int> banner;      // --banner N
+    std::optional<long> monkeyEvents;  // --monkey N (headless, N random events)
     bool fullscreen = false;        // --fullscreen
     bool mute = false;              // --mute
     bool sound = false;             // --sound (headless: open the sound device all the same)

@@ -55,6 +55,9 @@ private:
     int runHeadlessSeconds(double seconds);
     int runScript();
     int runWindow();
+    int runMonkey(long events);
+    bool relaunch();
+    void attachDirector();
     void frame(float dt);
     bool saveScreenshot(const std::string& path);
     void pumpWindowEvents();
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<MessageBoxOverlay> messageBox_;  // window runs: boxes drawn over the scene
     std::unique_ptr<std::ostream> eventsFile_;
     bool quitRequested_ = false;
+    std::uint32_t seed_ = 0;  // the random generator's seed (given, or from the clock)
     // --stats: the file is opened before the run, so that a bad path fails before anything runs.
     std::unique_ptr<std::ostream> statsFile_;
     std::unique_ptr<FrameStats> stats_;

@@ -61,6 +61,8 @@ public:
     void registerNative(const std::string& name, NativeFunction function);
     void unregisterNative(const std::string& name);
     bool hasNative(const std::string& name) const;
+    // The registered names, in order.
+    std::vector<std::string> nativeNames() const;
     // The host calls a native method. Safe from any thread; runs on the next pump.
     void queueNativeCall(std::string name, std::vector<std::string> args = {});
     // Runs, in order, the calls queued before this pump began (a call queued while it runs waits for

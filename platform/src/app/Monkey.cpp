@@ -1,0 +1,160 @@
+#include "platform/app/Monkey.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+using Kind = MonkeyEvent::Kind;
+
+constexpr double kWidth = Script::kReferenceWidth;
+constexpr double kHeight = Script::kReferenceHeight;
+
+} // namespace
+
+Monkey::Monkey(std::uint32_t seed, std::vector<std::string> hostMethods, Mix mix)
+    : state_(seed), hostMethods_(std::move(hostMethods)), mix_(mix) {
+    hostMethods_.push_back(kUnknownMethod);
+}
+
+const std::vector<std::string>& Monkey::hostileArguments() {
+    static const std::vector<std::string> arguments = {
+        "",     "0",        "-1",          "1",           "89",          "100000",
+        "2147483647",       "-2147483648", "2147483648",  "9223372036854775807",
+        "18446744073709551615",            "99999999999999999999999",    "1e308",
+        "-1e308",           "1e-320",      "nan",         "inf",         "-inf",
+        "0x10", "abc",      "12abc",       "+5",          "3.75",
+    };
+    return arguments;
+}
+
+// SplitMix64: a whole 64-bit state stepped by a constant and mixed; good enough for a test stream
+// and the same everywhere.
+std::uint64_t Monkey::nextBits() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t Monkey::below(std::uint64_t n) { return n == 0 ? 0 : nextBits() % n; }
+
+double Monkey::hundredths(double low, double high) {
+    const auto first = static_cast<std::int64_t>(std::ceil(low * 100));
+    const auto last = static_cast<std::int64_t>(std::floor(high * 100));
+    if (last <= first) return static_cast<double>(first) / 100;
+    return static_cast<double>(first + static_cast<std::int64_t>(below(static_cast<std::uint64_t>(last - first + 1)))) /
+           100;
+}
+
+Monkey::Slot Monkey::pickSlot() {
+    const std::pair<int, Slot> weights[] = {
+        {mix_.aimedTap, Slot::AimedTap}, {mix_.tap, Slot::Tap},       {mix_.drag, Slot::Drag},
+        {mix_.swipe, Slot::Swipe},       {mix_.down, Slot::Down},     {mix_.move, Slot::Move},
+        {mix_.up, Slot::Up},             {mix_.back, Slot::Back},     {mix_.background, Slot::Background},
+        {mix_.foreground, Slot::Foreground}, {mix_.host, Slot::Host}, {mix_.wait, Slot::Wait},
+        {mix_.draw, Slot::Draw},
+    };
+    int total = 0;
+    for (const auto& [weight, slot] : weights) total += std::max(weight, 0);
+    auto roll = static_cast<int>(below(static_cast<std::uint64_t>(total)));
+    for (const auto& [weight, slot] : weights) {
+        if (roll < std::max(weight, 0)) return slot;
+        roll -= std::max(weight, 0);
+    }
+    return Slot::Wait;
+}
+
+MonkeyEvent Monkey::next(const std::vector<Rect>& targets) {
+    MonkeyEvent event = pick(targets);
+    if (event.kind == Kind::Background) inBackground_ = true;
+    if (event.kind == Kind::Foreground) inBackground_ = false;
+    return event;
+}
+
+MonkeyEvent Monkey::pick(const std::vector<Rect>& targets) {
+    // A child comes back to the app soon: in the background the app stands still, and a stream that
+    // stayed there would test nothing.
+    if (inBackground_ && below(4) == 0) return plain(Kind::Foreground);
+    switch (pickSlot()) {
+        case Slot::AimedTap: return aimedTap(targets);
+        case Slot::Tap: return point(Kind::Tap);
+        case Slot::Drag: return drag(false);
+        case Slot::Swipe: return drag(true);
+        case Slot::Down: return point(Kind::Down);
+        case Slot::Move: return point(Kind::Move);
+        case Slot::Up: return point(Kind::Up);
+        case Slot::Back: return plain(Kind::Back);
+        case Slot::Background: return plain(Kind::Background);
+        case Slot::Foreground: return plain(Kind::Foreground);
+        case Slot::Host: return hostCall();
+        case Slot::Wait: return wait();
+        case Slot::Draw: return plain(Kind::Draw);
+    }
+    return wait();
+}
+
+MonkeyEvent Monkey::plain(Kind kind) {
+    MonkeyEvent event;
+    event.kind = kind;
+    return event;
+}
+
+MonkeyEvent Monkey::point(Kind kind) {
+    MonkeyEvent event = plain(kind);
+    event.numbers = {hundredths(0, kWidth), hundredths(0, kHeight)};
+    return event;
+}
+
+// A point of the target's part inside the frame; a target wholly outside it counts as none.
+MonkeyEvent Monkey::aimedTap(const std::vector<Rect>& targets) {
+    std::vector<Rect> inside;
+    for (const Rect& box : targets) {
+        const double left = std::max<double>(box.minX(), 0), right = std::min<double>(box.maxX(), kWidth);
+        const double bottom = std::max<double>(box.minY(), 0), top = std::min<double>(box.maxY(), kHeight);
+        if (std::ceil(left * 100) <= std::floor(right * 100) && std::ceil(bottom * 100) <= std::floor(top * 100))
+            inside.push_back(Rect(static_cast<float>(left), static_cast<float>(bottom),
+                                  static_cast<float>(right - left), static_cast<float>(top - bottom)));
+    }
+    if (inside.empty()) return point(Kind::Tap);
+    const Rect& box = inside[below(inside.size())];
+    MonkeyEvent event = plain(Kind::Tap);
+    event.numbers = {hundredths(box.minX(), box.maxX()), hundredths(box.minY(), box.maxY())};
+    event.aimed = true;
+    return event;
+}
+
+// A drag between two points, or a swipe: a long horizontal stroke, the way a child scrolls.
+MonkeyEvent Monkey::drag(bool horizontal) {
+    MonkeyEvent event = plain(Kind::Drag);
+    const double x1 = hundredths(0, kWidth), y1 = hundredths(0, kHeight);
+    if (horizontal) {
+        const double x2 = x1 < kWidth / 2 ? hundredths(x1 + 300, kWidth) : hundredths(0, x1 - 300);
+        event.numbers = {x1, y1, x2, y1, hundredths(0.15, 0.8)};
+    } else {
+        event.numbers = {x1, y1, hundredths(0, kWidth), hundredths(0, kHeight), hundredths(0.02, 1)};
+    }
+    return event;
+}
+
+MonkeyEvent Monkey::hostCall() {
+    MonkeyEvent event = plain(Kind::Host);
+    event.method = hostMethods_[below(hostMethods_.size())];
+    const auto& arguments = hostileArguments();
+    // One call in five has no argument at all.
+    const std::uint64_t pick = below(arguments.size() + arguments.size() / 4);
+    if (pick < arguments.size()) event.argument = arguments[pick];
+    return event;
+}
+
+// Mostly short waits; now and then long enough for a level's clock to run out and its board to show.
+MonkeyEvent Monkey::wait() {
+    MonkeyEvent event = plain(Kind::Wait);
+    const std::uint64_t roll = below(100);
+    event.numbers = {roll < 85 ? hundredths(0.05, 2) : roll < 97 ? hundredths(2, 10) : hundredths(10, 70)};
+    return event;
+}
+
+} // namespace platform

@@ -1,0 +1,104 @@
+// The real program on the generated asset pack, driven by the seeded monkey: from the splash it must
+// find its way through the title to the hub and into a game, with no stall, and the same seed must
+// give the same event log, byte for byte.
+//
+// The program runs once for the suite (twice for the replay); every test fails when the pack has not
+// been generated.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ProgramRun.h"
+#include "menus/GameRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kEvents = "3000";
+constexpr const char* kSeed = "5";
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct MonkeyRunResult {
+    ProgramRun program;
+    std::string events;
+    std::string summary;  // the last line the program printed
+};
+
+MonkeyRunResult runMonkey(const fs::path& work) {
+    fs::remove_all(work);
+    fs::create_directories(work);
+    MonkeyRunResult result;
+    const std::string log = (work / "events.jsonl").string();
+    result.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", (work / "data").string(),
+                                      "--lang", "en", "--seed", kSeed, "--monkey", kEvents, "--events", log},
+                                     work.string());
+    result.events = slurp(log);
+    std::istringstream out(result.program.out);
+    for (std::string line; std::getline(out, line);)
+        if (!line.empty()) result.summary = line;
+    return result;
+}
+
+class MonkeyE2e : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!fs::is_directory(TAMBOREE_ASSET_PACK)) return;
+        const fs::path root = fs::temp_directory_path() / ("tamboree-monkey-e2e-" + std::to_string(::getpid()));
+        first_ = new MonkeyRunResult(runMonkey(root / "first"));
+        second_ = new MonkeyRunResult(runMonkey(root / "second"));
+        fs::remove_all(root);
+    }
+    static void TearDownTestSuite() {
+        delete first_;
+        delete second_;
+        first_ = second_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(fs::is_directory(TAMBOREE_ASSET_PACK))
+            << "the asset pack is missing: run scripts/generate-assets " << TAMBOREE_ASSET_PACK;
+    }
+    static MonkeyRunResult* first_;
+    static MonkeyRunResult* second_;
+};
+
+MonkeyRunResult* MonkeyE2e::first_ = nullptr;
+MonkeyRunResult* MonkeyE2e::second_ = nullptr;
+
+} // namespace
+
+TEST_F(MonkeyE2e, WalksFromTheSplashThroughTheHubIntoAGame) {
+    ASSERT_EQ(first_->program.status, 0) << first_->program.err;
+    const std::string& summary = first_->summary;
+    EXPECT_EQ(summary.rfind(std::string("monkey: seed ") + kSeed + ", events " + kEvents + ", frames ", 0), 0u)
+        << summary;
+    EXPECT_NE(summary.find("stalls 0, exit 0"), std::string::npos) << summary;
+    for (const char* scene : {"(SplashActivity ", " mainscreen ", " HelloWorld "})
+        EXPECT_NE(summary.find(scene), std::string::npos) << scene << " in " << summary;
+    int games = 0;
+    for (int game = 0; game < kGameCount; ++game)
+        games += summary.find(std::string(" ") + GameRegistry::layerClassName(static_cast<GameId>(game)) + " ") !=
+                 std::string::npos;
+    EXPECT_GE(games, 1) << summary;
+}
+
+TEST_F(MonkeyE2e, SameSeedGivesTheSameEventLog) {
+    ASSERT_EQ(first_->program.status, 0) << first_->program.err;
+    ASSERT_EQ(second_->program.status, 0) << second_->program.err;
+    EXPECT_NE(first_->events.find("\"type\":\"monkey\""), std::string::npos) << "the stream is in the log";
+    EXPECT_NE(first_->events.find("\"type\":\"scene\""), std::string::npos);
+    EXPECT_TRUE(first_->events == second_->events) << "the two logs differ";
+    EXPECT_EQ(first_->summary, second_->summary);
+}
