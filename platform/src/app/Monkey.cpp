@@ -11,6 +11,7 @@ using Kind = MonkeyEvent::Kind;
 
 constexpr double kWidth = Script::kReferenceWidth;
 constexpr double kHeight = Script::kReferenceHeight;
+constexpr double kReachMargin = 0.08;  // a reaching swipe keeps this share of the frame from its edges
 
 } // namespace
 
@@ -52,7 +53,7 @@ double Monkey::hundredths(double low, double high) {
 Monkey::Slot Monkey::pickSlot() {
     const std::pair<int, Slot> weights[] = {
         {mix_.aimedTap, Slot::AimedTap}, {mix_.tap, Slot::Tap},       {mix_.drag, Slot::Drag},
-        {mix_.swipe, Slot::Swipe},       {mix_.down, Slot::Down},     {mix_.move, Slot::Move},
+        {mix_.swipe, Slot::Swipe},       {mix_.reach, Slot::Reach},       {mix_.down, Slot::Down},     {mix_.move, Slot::Move},
         {mix_.up, Slot::Up},             {mix_.back, Slot::Back},     {mix_.background, Slot::Background},
         {mix_.foreground, Slot::Foreground}, {mix_.host, Slot::Host}, {mix_.wait, Slot::Wait},
         {mix_.draw, Slot::Draw},
@@ -83,6 +84,7 @@ MonkeyEvent Monkey::pick(const std::vector<Rect>& targets) {
         case Slot::Tap: return point(Kind::Tap);
         case Slot::Drag: return drag(false);
         case Slot::Swipe: return drag(true);
+        case Slot::Reach: return reach(targets);
         case Slot::Down: return point(Kind::Down);
         case Slot::Move: return point(Kind::Move);
         case Slot::Up: return point(Kind::Up);
@@ -136,6 +138,32 @@ MonkeyEvent Monkey::drag(bool horizontal) {
     } else {
         event.numbers = {x1, y1, hundredths(0, kWidth), hundredths(0, kHeight), hundredths(0.02, 1)};
     }
+    return event;
+}
+
+// One axis of a reaching swipe: from a margin, by the offset that brings `middle` to the frame's
+// middle, as far as one stroke inside the margins goes.
+std::pair<double, double> Monkey::reachAlong(double middle, double side) {
+    const double margin = std::round(side * kReachMargin), most = side - 2 * margin;
+    const double shift = std::clamp(std::round(side / 2 - middle), -most, most);
+    if (shift == 0) {
+        const double at = hundredths(margin, side - margin);
+        return {at, at};
+    }
+    const double from = shift > 0 ? margin : side - margin;
+    return {from, from + shift};
+}
+
+MonkeyEvent Monkey::reach(const std::vector<Rect>& targets) {
+    std::vector<const Rect*> outside;
+    for (const Rect& box : targets)
+        if (box.maxX() < 0 || box.minX() > kWidth || box.maxY() < 0 || box.minY() > kHeight) outside.push_back(&box);
+    if (outside.empty()) return drag(true);
+    const Rect& box = *outside[below(outside.size())];
+    const auto [x1, x2] = reachAlong(box.midX(), kWidth);
+    const auto [y1, y2] = reachAlong(box.midY(), kHeight);
+    MonkeyEvent event = plain(Kind::Drag);
+    event.numbers = {x1, y1, x2, y2, hundredths(0.3, 0.8)};
     return event;
 }
 
