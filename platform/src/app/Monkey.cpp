@@ -141,15 +141,16 @@ MonkeyEvent Monkey::drag(bool horizontal) {
     return event;
 }
 
-// One axis of a reaching swipe: from a margin, by the offset that brings `middle` to the frame's
-// middle, as far as one stroke inside the margins goes.
-std::pair<double, double> Monkey::reachAlong(double middle, double side) {
+// One axis of a reaching swipe: along an axis where the box lies outside the frame, from a margin by
+// the offset that brings its middle to the frame's middle, as far as one stroke inside the margins
+// goes; along the other, a straight stroke at any point.
+std::pair<double, double> Monkey::reachAlong(double low, double high, double side) {
     const double margin = std::round(side * kReachMargin), most = side - 2 * margin;
-    const double shift = std::clamp(std::round(side / 2 - middle), -most, most);
-    if (shift == 0) {
+    if (high >= 0 && low <= side) {
         const double at = hundredths(margin, side - margin);
         return {at, at};
     }
+    const double shift = std::clamp(std::round(side / 2 - (low + high) / 2), -most, most);
     const double from = shift > 0 ? margin : side - margin;
     return {from, from + shift};
 }
@@ -160,8 +161,8 @@ MonkeyEvent Monkey::reach(const std::vector<Rect>& targets) {
         if (box.maxX() < 0 || box.minX() > kWidth || box.maxY() < 0 || box.minY() > kHeight) outside.push_back(&box);
     if (outside.empty()) return drag(true);
     const Rect& box = *outside[below(outside.size())];
-    const auto [x1, x2] = reachAlong(box.midX(), kWidth);
-    const auto [y1, y2] = reachAlong(box.midY(), kHeight);
+    const auto [x1, x2] = reachAlong(box.minX(), box.maxX(), kWidth);
+    const auto [y1, y2] = reachAlong(box.minY(), box.maxY(), kHeight);
     MonkeyEvent event = plain(Kind::Drag);
     event.numbers = {x1, y1, x2, y2, hundredths(0.3, 0.8)};
     return event;

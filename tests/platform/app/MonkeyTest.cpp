@@ -67,7 +67,7 @@ TEST(MonkeyTest, MixFollowsTheWeightsAndHoldsTheHostileCases) {
     auto share = [&](Kind kind) { return counts[kind] / static_cast<double>(events.size()) * total; };
     EXPECT_NEAR(share(Kind::Tap), mix.aimedTap + mix.tap, 2);
     EXPECT_NEAR(aimed / static_cast<double>(events.size()) * total, mix.aimedTap, 2);
-    EXPECT_NEAR(share(Kind::Drag), mix.drag + mix.swipe, 1.5);
+    EXPECT_NEAR(share(Kind::Drag), mix.drag + mix.swipe + mix.reach, 1.5);
     EXPECT_NEAR(share(Kind::Wait), mix.wait, 1.5);
     EXPECT_NEAR(share(Kind::Back), mix.back, 1);
     for (Kind kind : {Kind::Down, Kind::Move, Kind::Up, Kind::Background, Kind::Foreground, Kind::Host, Kind::Draw})
@@ -114,6 +114,38 @@ TEST(MonkeyTest, AimedTapsLandInsideTheTargetsPartInTheFrame) {
     int aimed = 0;
     for (const auto& event : stream(5, 3000, {Rect(2000, 2000, 10, 10)})) aimed += event.aimed;
     EXPECT_EQ(aimed, 0) << "with nothing on screen to aim at, taps fall anywhere";
+}
+
+// A reaching swipe drags from a margin by the offset that brings the target's middle to the frame's
+// middle, no further than one stroke between the margins (82 units from the sides, 61 from top and bottom).
+TEST(MonkeyTest, ReachingSwipesDragTowardWhatLiesOutsideTheFrame) {
+    struct Case {
+        const char* what;
+        Rect target;
+        double x1, x2;  // the stroke's ends across
+        double y1, y2;  // and up
+    };
+    const Case cases[] = {
+        {"a picture off to the right", Rect(1100, 300, 100, 100), 942, 304, 0, 0},
+        {"one far to the right: one stroke's worth", Rect(4000, 300, 100, 100), 942, 82, 0, 0},
+        {"one off to the left", Rect(-300, 300, 100, 100), 82, 844, 0, 0},
+        {"one below and to the left", Rect(-300, -200, 100, 100), 82, 844, 61, 61 + 534},
+    };
+    const Monkey::Mix onlyReach{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const Case& c : cases) {
+        for (const auto& event : stream(2, 50, {c.target, Rect(100, 100, 50, 50)}, onlyReach)) {
+            ASSERT_EQ(event.kind, Kind::Drag) << c.what;
+            const auto& n = event.numbers;
+            EXPECT_EQ(n[0], c.x1) << c.what << ": " << event.line();
+            EXPECT_EQ(n[2], c.x2) << c.what << ": " << event.line();
+            if (c.y1 != 0) {
+                EXPECT_EQ(n[1], c.y1) << c.what << ": " << event.line();
+                EXPECT_EQ(n[3], c.y2) << c.what << ": " << event.line();
+            } else {
+                EXPECT_EQ(n[1], n[3]) << c.what << ": a straight stroke across: " << event.line();
+            }
+        }
+    }
 }
 
 // Every event but a draw (and a host call with an empty argument, which a script line cannot hold) is

@@ -57,7 +57,7 @@ private:
     MonkeyEvent aimedTap(const std::vector<Rect>& targets);
     MonkeyEvent drag(bool horizontal);
     MonkeyEvent reach(const std::vector<Rect>& targets);
-    std::pair<double, double> reachAlong(double middle, double side);
+    std::pair<double, double> reachAlong(double low, double high, double side);
     MonkeyEvent hostCall();
     MonkeyEvent wait();
 
