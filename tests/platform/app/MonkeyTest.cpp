@@ -42,7 +42,10 @@ TEST(MonkeyTest, SameSeedSameStreamAndAnotherSeedAnother) {
 }
 
 TEST(MonkeyTest, MixFollowsTheWeightsAndHoldsTheHostileCases) {
-    const auto events = stream(3, 40000, kTargets);
+    Monkey::Mix mix;
+    mix.wait -= 1;
+    mix.draw = 1;
+    const auto events = stream(3, 40000, kTargets, mix);
     std::map<Kind, int> counts;
     int aimed = 0, lonelyMoves = 0, lonelyUps = 0, doubleDowns = 0, noArgument = 0, emptyArgument = 0,
         unknownMethod = 0, longWaits = 0;
@@ -62,7 +65,6 @@ TEST(MonkeyTest, MixFollowsTheWeightsAndHoldsTheHostileCases) {
         if (event.kind == Kind::Down && fingerDown) ++doubleDowns;
         fingerDown = event.kind != Kind::Up;
     }
-    const Monkey::Mix mix;
     const double total = 100;  // the default weights add up to a hundred
     auto share = [&](Kind kind) { return counts[kind] / static_cast<double>(events.size()) * total; };
     EXPECT_NEAR(share(Kind::Tap), mix.aimedTap + mix.tap, 2);
