@@ -11,7 +11,8 @@ using Kind = MonkeyEvent::Kind;
 
 constexpr double kWidth = Script::kReferenceWidth;
 constexpr double kHeight = Script::kReferenceHeight;
-constexpr double kReachMargin = 0.08;  // a reaching swipe keeps this share of the frame from its edges
+constexpr double kReachMargin = 0.08;
+constexpr int kGoalStrokes = 6;  // strokes toward a goal before the monkey gives it up  // a reaching swipe keeps this share of the frame from its edges
 
 } // namespace
 
@@ -79,6 +80,11 @@ MonkeyEvent Monkey::pick(const std::vector<Rect>& targets) {
     // A child comes back to the app soon: in the background the app stands still, and a stream that
     // stayed there would test nothing.
     if (inBackground_ && below(4) == 0) return plain(Kind::Foreground);
+    // The same list of targets is the same scene (scrolled, perhaps): the goal is still there.
+    if (goal_ && goal_->listSize != targets.size()) goal_.reset();
+    if (goal_ && below(3) == 0) {
+        if (std::optional<MonkeyEvent> step = pursueGoal(targets)) return *step;
+    }
     switch (pickSlot()) {
         case Slot::AimedTap: return aimedTap(targets);
         case Slot::Tap: return point(Kind::Tap);
@@ -110,22 +116,30 @@ MonkeyEvent Monkey::point(Kind kind) {
     return event;
 }
 
-// A point of the target's part inside the frame; a target wholly outside it counts as none.
-MonkeyEvent Monkey::aimedTap(const std::vector<Rect>& targets) {
-    std::vector<Rect> inside;
-    for (const Rect& box : targets) {
-        const double left = std::max<double>(box.minX(), 0), right = std::min<double>(box.maxX(), kWidth);
-        const double bottom = std::max<double>(box.minY(), 0), top = std::min<double>(box.maxY(), kHeight);
-        if (std::ceil(left * 100) <= std::floor(right * 100) && std::ceil(bottom * 100) <= std::floor(top * 100))
-            inside.push_back(Rect(static_cast<float>(left), static_cast<float>(bottom),
-                                  static_cast<float>(right - left), static_cast<float>(top - bottom)));
-    }
-    if (inside.empty()) return point(Kind::Tap);
-    const Rect& box = inside[below(inside.size())];
+// The part of a box inside the frame; none when no point of it with hundredths lies inside.
+std::optional<Rect> Monkey::partInFrame(const Rect& box) {
+    const double left = std::max<double>(box.minX(), 0), right = std::min<double>(box.maxX(), kWidth);
+    const double bottom = std::max<double>(box.minY(), 0), top = std::min<double>(box.maxY(), kHeight);
+    if (std::ceil(left * 100) > std::floor(right * 100) || std::ceil(bottom * 100) > std::floor(top * 100))
+        return std::nullopt;
+    return Rect(static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left),
+                static_cast<float>(top - bottom));
+}
+
+MonkeyEvent Monkey::tapInside(const Rect& part) {
     MonkeyEvent event = plain(Kind::Tap);
-    event.numbers = {hundredths(box.minX(), box.maxX()), hundredths(box.minY(), box.maxY())};
+    event.numbers = {hundredths(part.minX(), part.maxX()), hundredths(part.minY(), part.maxY())};
     event.aimed = true;
     return event;
+}
+
+// A point of a target's part inside the frame; a target wholly outside it counts as none.
+MonkeyEvent Monkey::aimedTap(const std::vector<Rect>& targets) {
+    std::vector<Rect> inside;
+    for (const Rect& box : targets)
+        if (std::optional<Rect> part = partInFrame(box)) inside.push_back(*part);
+    if (inside.empty()) return point(Kind::Tap);
+    return tapInside(inside[below(inside.size())]);
 }
 
 // A drag between two points, or a swipe: a long horizontal stroke, the way a child scrolls.
@@ -155,12 +169,33 @@ std::pair<double, double> Monkey::reachAlong(double low, double high, double sid
     return {from, from + shift};
 }
 
+// Picks a target outside the frame as the goal, and takes the first stroke toward it.
 MonkeyEvent Monkey::reach(const std::vector<Rect>& targets) {
-    std::vector<const Rect*> outside;
-    for (const Rect& box : targets)
-        if (box.maxX() < 0 || box.minX() > kWidth || box.maxY() < 0 || box.minY() > kHeight) outside.push_back(&box);
+    std::vector<std::size_t> outside;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (!partInFrame(targets[i])) outside.push_back(i);
     if (outside.empty()) return drag(true);
-    const Rect& box = *outside[below(outside.size())];
+    const std::size_t index = outside[below(outside.size())];
+    goal_ = Goal{index, targets.size(), kGoalStrokes - 1};
+    return strokeToward(targets[index]);
+}
+
+// The next step toward the goal: a tap on it once it is in the frame, else another stroke, until the
+// strokes run out (a scene that does not scroll that way).
+std::optional<MonkeyEvent> Monkey::pursueGoal(const std::vector<Rect>& targets) {
+    const Rect& box = targets[goal_->index];
+    if (std::optional<Rect> part = partInFrame(box)) {
+        goal_.reset();
+        return tapInside(*part);
+    }
+    if (goal_->strokesLeft-- <= 0) {
+        goal_.reset();
+        return std::nullopt;
+    }
+    return strokeToward(box);
+}
+
+MonkeyEvent Monkey::strokeToward(const Rect& box) {
     const auto [x1, x2] = reachAlong(box.minX(), box.maxX(), kWidth);
     const auto [y1, y2] = reachAlong(box.minY(), box.maxY(), kHeight);
     MonkeyEvent event = plain(Kind::Drag);

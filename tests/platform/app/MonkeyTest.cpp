@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/app/Script.h"
@@ -167,4 +168,27 @@ TEST(MonkeyTest, EventLinesReadBackAsTheSameScriptCommands) {
         ++checked;
     }
     EXPECT_GT(checked, 4000);
+}
+
+// A world wider than the window that scrolls with the finger, with one thing to touch far to the
+// right: the monkey strokes toward it until it is on screen, then taps it.
+TEST(MonkeyTest, GoalFarOutsideIsStrokedIntoTheFrameAndTapped) {
+    int allEvents = 0;
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        Monkey monkey(seed, {});
+        double scroll = 0;
+        int tapsOnIt = 0, events = 0;
+        for (; events < 3000 && tapsOnIt == 0; ++events) {
+            const Rect station(static_cast<float>(3500 + scroll), 300, 120, 120);
+            const MonkeyEvent event = monkey.next({station, Rect(40, 40, 60, 60)});
+            if (event.kind == Kind::Drag) scroll = std::clamp(scroll + event.numbers[2] - event.numbers[0], -3400.0, 0.0);
+            if (event.kind == Kind::Tap &&
+                station.containsPoint({static_cast<float>(event.numbers[0]), static_cast<float>(event.numbers[1])}))
+                ++tapsOnIt;
+        }
+        EXPECT_GT(tapsOnIt, 0) << "seed " << seed << ": the far target was never tapped";
+        allEvents += events;
+    }
+    // Strokes now and then in any direction get there too, in about three times as many events.
+    EXPECT_LT(allEvents, 150);
 }

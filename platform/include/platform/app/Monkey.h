@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,9 @@ public:
     // The next event. `targets`: boxes in reference units (1024 x 768, origin bottom left) of what can
     // be touched now; an aimed tap falls inside one of them (on its part inside the frame), or
     // anywhere when there is none; a reaching swipe drags by the offset that would bring a target
-    // outside the frame to its middle (at most a frame's width less its margins at a time).
+    // outside the frame to its middle (at most a frame's width less its margins at a time), and makes
+    // it the goal: now and then, while the list of targets keeps its length, another stroke toward
+    // it, and once it is in the frame, a tap on it.
     MonkeyEvent next(const std::vector<Rect>& targets);
 
     // The host arguments the stream tries: huge, negative, not numbers, empty.
@@ -61,6 +64,10 @@ private:
     MonkeyEvent aimedTap(const std::vector<Rect>& targets);
     MonkeyEvent drag(bool horizontal);
     MonkeyEvent reach(const std::vector<Rect>& targets);
+    std::optional<MonkeyEvent> pursueGoal(const std::vector<Rect>& targets);
+    MonkeyEvent strokeToward(const Rect& box);
+    static std::optional<Rect> partInFrame(const Rect& box);
+    MonkeyEvent tapInside(const Rect& part);
     std::pair<double, double> reachAlong(double low, double high, double side);
     MonkeyEvent hostCall();
     MonkeyEvent wait();
@@ -69,6 +76,14 @@ private:
     std::vector<std::string> hostMethods_;
     Mix mix_;
     bool inBackground_ = false;
+    // A target outside the frame that the monkey strokes toward, then taps; known by its place in the
+    // list of targets, which stays the same while the scene only moves.
+    struct Goal {
+        std::size_t index;
+        std::size_t listSize;
+        int strokesLeft;
+    };
+    std::optional<Goal> goal_;
 };
 
 } // namespace platform
