@@ -1,6 +1,7 @@
 #include "platform/app/MonkeyRun.h"
 
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -16,10 +17,6 @@ namespace platform {
 
 namespace {
 
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 std::string seconds(double value) {
     std::ostringstream text;
     text.precision(3);
@@ -30,7 +27,11 @@ std::string seconds(double value) {
 } // namespace
 
 MonkeyRun::MonkeyRun(Options options, Hooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {
-    if (!options_.wallClock) options_.wallClock = steadySeconds;
+    if (!options_.wallClock) {
+        // Made here, on the thread that runs the frames: it is that thread's wait that is taken off.
+        stallClock_ = std::make_unique<StallClock>();
+        options_.wallClock = [clock = stallClock_.get()] { return clock->now(); };
+    }
     trail_.setHeader("monkey: seed " + std::to_string(options_.seed) + "; replay with: " + options_.replayCommand +
                      "\nmonkey: the last events (index, running scene, event as a script line):\n");
 }
@@ -96,7 +97,7 @@ void MonkeyRun::frame() {
     const double took = now() - start;
     if (took > options_.stallSeconds) {
         stall("a frame took " + seconds(took) + " s of wall time (the limit is " + seconds(options_.stallSeconds) +
-              " s)");
+              " s, waits for a busy processor not counted)");
         return;
     }
     if (!director.hasEnded() && !(director.totalTime() > clockBefore)) {
@@ -135,7 +136,7 @@ void MonkeyRun::watch() {
         const double start = frameStart_;
         if (start < 0 || now() - start <= options_.stallSeconds) continue;
         std::cerr << "monkey: stall: a frame has run for more than " << seconds(options_.stallSeconds)
-                  << " s of wall time\n"
+                  << " s of wall time (not counting waits for a busy processor)\n"
                   << trail_.text();
         std::cout << summaryLine(kStalled) << std::endl;
         std::_Exit(kStalled);

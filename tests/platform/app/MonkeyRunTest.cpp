@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 #include "platform/app/TouchTargets.h"
 #include "platform/base/Create.h"
@@ -79,7 +83,7 @@ TEST(MonkeyRunTest, StallsFailTheRunWithTheReplay) {
         const char* message;
     };
     const Case cases[] = {
-        {"a frame longer than the limit", 5.5, true, "stall: a frame took 5.5 s of wall time (the limit is 5 s)"},
+        {"a frame longer than the limit", 5.5, true, "stall: a frame took 5.5 s of wall time (the limit is 5 s"},
         {"a simulated clock that stops", 0.01, false, "stall: the simulated clock stopped at"},
     };
     for (const Case& c : cases) {
@@ -168,4 +172,30 @@ TEST(TouchTargetsTest, EnabledMenuItemsAndPicturesOfTouchLayersShownWithTheirPar
     // A window of 512 x 384 points: reference units are twice as large.
     const auto boxes = platform::TouchTargets::of(*scene, Size(512, 384));
     EXPECT_EQ(boxes, (std::vector<Rect>{Rect(20, 40, 200, 100), Rect(600, 600, 80, 80)}));
+}
+
+// Two threads on one processor: each waits while the other runs, and the clock takes that wait off.
+TEST(StallClockTest, WaitForABusyProcessorIsNotCounted) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(0, &one);
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    platform::StallClock clock;
+    const double waitedBefore = clock.waitedSeconds();
+    std::atomic<bool> stop{false};
+    std::thread rival([&] {
+        while (!stop) {
+        }
+    });  // inherits the one processor
+    const double start = platform::StallClock::wallSeconds();
+    while (platform::StallClock::wallSeconds() - start < 0.3) {
+    }
+    stop = true;
+    rival.join();
+    sched_setaffinity(0, sizeof before, &before);
+    const double waited = clock.waitedSeconds() - waitedBefore;
+    EXPECT_GT(waited, 0.0) << "the kernel's run-queue figure is read";
+    EXPECT_LE(clock.now(), platform::StallClock::wallSeconds());
 }

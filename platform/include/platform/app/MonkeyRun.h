@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 
 #include "platform/app/Monkey.h"
 #include "platform/app/MonkeyTrail.h"
+#include "platform/app/StallClock.h"
 
 namespace platform {
 
@@ -19,8 +21,8 @@ class Scene;
 
 // Drives the running app with the monkey's stream of events and watches it.
 //
-// A stall fails the run: a frame that takes longer than the limit of wall time (a watchdog thread
-// notices one that never returns), or a frame after which the director's simulated clock did not
+// A stall fails the run: a frame that takes longer than the limit of wall time, waits for a busy
+// processor not counted (a watchdog thread notices one that never returns), or a frame after which the director's simulated clock did not
 // advance. The run then prints the seed, the command that replays it and its last events, and
 // ends with kStalled. When the app ends itself (its close button) it is launched again and the
 // stream goes on. At the end one summary line is printed:
@@ -38,7 +40,8 @@ public:
         std::uint32_t seed = 0;
         long events = 0;
         double stallSeconds = 5;
-        // Wall time in seconds; tests give their own clock and run without the watchdog.
+        // Wall time in seconds, by default a StallClock of the thread that runs (waits for a busy
+        // processor are not a stall); tests give their own clock and run without the watchdog.
         std::function<double()> wallClock;
         bool watchdog = true;
         // What to replay the run with, for the failure message ("tamboree --headless --monkey 1000 --seed 7").
@@ -72,6 +75,7 @@ private:
     void watch();
     double now() const;
 
+    std::unique_ptr<StallClock> stallClock_;
     Options options_;
     Hooks hooks_;
     MonkeyTrail trail_;
