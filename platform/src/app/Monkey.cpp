@@ -11,8 +11,8 @@ using Kind = MonkeyEvent::Kind;
 
 constexpr double kWidth = Script::kReferenceWidth;
 constexpr double kHeight = Script::kReferenceHeight;
-constexpr double kReachMargin = 0.08;
-constexpr int kGoalStrokes = 6;  // strokes toward a goal before the monkey gives it up  // a reaching swipe keeps this share of the frame from its edges
+constexpr double kReachMargin = 0.08;  // a reaching swipe keeps this share of the frame from its edges
+constexpr int kGoalStrokes = 6;        // strokes toward a goal before the monkey gives it up
 
 } // namespace
 
