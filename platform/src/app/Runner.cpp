@@ -343,6 +343,7 @@ bool Runner::relaunch() {
     Director::shared().reset();
     delegate_.reset();
     AutoreleasePool::shared().drain();
+    statsScene_ = nullptr;  // a new scene may take the address of one that is gone
     attachDirector();
     return launch();
 }
