@@ -59,7 +59,10 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 void MonkeyTrail::setHeader(const std::string& header) { copyInto(header_.data(), header_.size(), header); }
 
 void MonkeyTrail::add(long index, const std::string& sceneClass, const std::string& line) {
-    copyInto(lines_[next_].data(), kLineBytes, "#" + std::to_string(index) + " " + sceneClass + ": " + line + "\n");
+    // Cut before its newline, so that a long line still ends its own line.
+    std::string text = "#" + std::to_string(index) + " " + sceneClass + ": " + line;
+    text.resize(std::min(text.size(), kLineBytes - 2));
+    copyInto(lines_[next_].data(), kLineBytes, text + "\n");
     next_ = (next_ + 1) % kLines;
     count_ = std::min(count_ + 1, kLines);
 }
