@@ -2,8 +2,8 @@
 // find its way through the title to the hub and into a game, with no stall, and the same seed must
 // give the same event log, byte for byte.
 //
-// The program runs once for the suite (twice for the replay); every test fails when the pack has not
-// been generated.
+// The program runs once for the suite, and once more for the replay; every test fails when the pack
+// has not been generated.
 
 #include <gtest/gtest.h>
 
@@ -56,26 +56,24 @@ class MonkeyE2e : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!fs::is_directory(TAMBOREE_ASSET_PACK)) return;
-        const fs::path root = fs::temp_directory_path() / ("tamboree-monkey-e2e-" + std::to_string(::getpid()));
-        first_ = new MonkeyRunResult(runMonkey(root / "first"));
-        second_ = new MonkeyRunResult(runMonkey(root / "second"));
-        fs::remove_all(root);
+        first_ = new MonkeyRunResult(runMonkey(root() / "first"));
     }
     static void TearDownTestSuite() {
         delete first_;
-        delete second_;
-        first_ = second_ = nullptr;
+        first_ = nullptr;
+        fs::remove_all(root());
+    }
+    static fs::path root() {
+        return fs::temp_directory_path() / ("tamboree-monkey-e2e-" + std::to_string(::getpid()));
     }
     void SetUp() override {
         ASSERT_TRUE(fs::is_directory(TAMBOREE_ASSET_PACK))
             << "the asset pack is missing: run scripts/generate-assets " << TAMBOREE_ASSET_PACK;
     }
     static MonkeyRunResult* first_;
-    static MonkeyRunResult* second_;
 };
 
 MonkeyRunResult* MonkeyE2e::first_ = nullptr;
-MonkeyRunResult* MonkeyE2e::second_ = nullptr;
 
 } // namespace
 
@@ -96,9 +94,10 @@ TEST_F(MonkeyE2e, WalksFromTheSplashThroughTheHubIntoAGame) {
 
 TEST_F(MonkeyE2e, SameSeedGivesTheSameEventLog) {
     ASSERT_EQ(first_->program.status, 0) << first_->program.err;
-    ASSERT_EQ(second_->program.status, 0) << second_->program.err;
+    const MonkeyRunResult second = runMonkey(root() / "second");
+    ASSERT_EQ(second.program.status, 0) << second.program.err;
     EXPECT_NE(first_->events.find("\"type\":\"monkey\""), std::string::npos) << "the stream is in the log";
     EXPECT_NE(first_->events.find("\"type\":\"scene\""), std::string::npos);
-    EXPECT_TRUE(first_->events == second_->events) << "the two logs differ";
-    EXPECT_EQ(first_->summary, second_->summary);
+    EXPECT_TRUE(first_->events == second.events) << "the two logs differ";
+    EXPECT_EQ(first_->summary, second.summary);
 }
