@@ -13,9 +13,9 @@ namespace platform {
 
 // Relative weights of the kinds of event in the monkey's stream (the defaults add up to 100).
 //
-// Draws are left out by default for now: SDL's software renderer does not yet clip the geometry it is
-// given, and a frame drawn after a huge view scale (`host ScaleMyView 100000`) crashes inside SDL; the
-// monkey finds that within a few thousand events. A stream with draws: a mix with `draw = 1`.
+// Draws are left out by default for now: a frame of the hub drawn off screen after a huge negative
+// view scale (`host ScaleMyView -2147483648`) still crashes inside SDL's software renderer under
+// AddressSanitizer (seed 3 with draws on, at event 9,779). A stream with draws: a mix with `draw = 1`.
 struct MonkeyMix {
     int aimedTap = 40, tap = 10, drag = 8, swipe = 4, reach = 4, down = 5, move = 5, up = 5, back = 3,
         background = 1, foreground = 1, host = 3, wait = 11, draw = 0;
