@@ -146,3 +146,42 @@ TEST(HugeGeometry, HugeQuadAmongSmallOnesAndAFarTriangle) {
 }
 
 }  // namespace
+
+// Texture coordinates on a picture's far edge (1 exactly) that stay there across a whole quad, as a
+// sprite squashed to a line of its picture and stretched over the frame gives: the software renderer
+// samples the edge texel, never the row or column past the picture's pixels.
+struct EdgeSample {
+    const char* name;
+    float u0, u1, v0, v1;
+};
+
+class EdgeSamples : public ::testing::TestWithParam<EdgeSample> {};
+
+TEST_P(EdgeSamples, StayOnThePicturesLastTexels) {
+    const EdgeSample& e = GetParam();
+    auto renderer = platform::OffscreenRenderer::create(kWidth, kHeight);
+    ASSERT_TRUE(renderer);
+    // Big enough that its pixels end where the mapped memory does: a read past them faults.
+    constexpr int kPictureWidth = 2048, kPictureHeight = 768;
+    platform::Texture* picture = makeTexture(kPictureWidth, kPictureHeight, [](int x, int y) {
+        return x == kPictureWidth - 1 || y == kPictureHeight - 1 ? kGreen : kRed;
+    });
+    picture->retain();
+    const Vertex quad[4] = {{{-1, -1}, kWhite, {e.u0, e.v1}},
+                            {{kWidth + 1.0f, -1}, kWhite, {e.u1, e.v1}},
+                            {{kWidth + 1.0f, kHeight + 1.0f}, kWhite, {e.u1, e.v0}},
+                            {{-1, kHeight + 1.0f}, kWhite, {e.u0, e.v0}}};
+    renderer->beginFrame(kBlack);
+    renderer->drawQuad(picture, quad, platform::BlendMode::Normal);
+    renderer->endFrame();
+    for (const auto& [x, y] : {std::pair{0, 0}, {kWidth / 2, kHeight / 2}, {kWidth - 1, kHeight - 1}})
+        EXPECT_TRUE(near(renderer->pixel(x, y), kGreen, 8)) << describe(renderer->pixel(x, y)) << " at " << x << "," << y;
+    picture->release();
+    platform::AutoreleasePool::shared().drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EdgeSamples,
+                         ::testing::Values(EdgeSample{"lastRow", 0.25f, 0.75f, 1, 1},
+                                           EdgeSample{"lastColumn", 1, 1, 0, 1},
+                                           EdgeSample{"lastTexel", 1, 1, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });

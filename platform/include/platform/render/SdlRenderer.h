@@ -48,6 +48,7 @@ protected:
     // Shared parts of beginFrame / endFrame.
     void startFrame(Color4B clearColor);
     void flush();
+    void keepSamplesInsideTexture();
     void releaseCanvases();
     void destroySdlRenderer();
 

@@ -317,8 +317,32 @@ void SdlRenderer::appendClippedTriangle(const SDL_Vertex& a, const SDL_Vertex& b
     for (int k = 1; k + 1 < corners; ++k) emitTriangle(first, first + k, first + k + 1);
 }
 
+// SDL's software renderer reads the texel at the texture coordinate times the picture's size, so a
+// triangle whose coordinate along an axis is 1 exactly at all three corners (a sprite squashed to the
+// picture's last row or column, stretched over the frame) reads the row or column past the picture's
+// pixels: garbage, or a fault at the end of its memory. Such a triangle samples one line of texels
+// throughout, so moving it half a texel inside changes nothing else it draws.
+void SdlRenderer::keepSamplesInsideTexture() {
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(batchTexture_, nullptr, nullptr, &width, &height) != 0 || width <= 0 || height <= 0)
+        return;
+    auto inside = [](float& a, float& b, float& c, int texels) {
+        if (a != b || b != c) return;
+        const float low = 0.5f / texels, high = 1 - low;
+        a = b = c = std::clamp(a, low, high);
+    };
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        SDL_Vertex& p = vertices_[indices_[i]];
+        SDL_Vertex& q = vertices_[indices_[i + 1]];
+        SDL_Vertex& r = vertices_[indices_[i + 2]];
+        inside(p.tex_coord.x, q.tex_coord.x, r.tex_coord.x, width);
+        inside(p.tex_coord.y, q.tex_coord.y, r.tex_coord.y, height);
+    }
+}
+
 void SdlRenderer::flush() {
     if (indices_.empty()) return;
+    if (batchTexture_ && splitLargeTriangles_) keepSamplesInsideTexture();
     if (batchTexture_) {
         SDL_SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_, batchSolid_));
     } else {
