@@ -11,14 +11,11 @@
 
 namespace platform {
 
-// Relative weights of the kinds of event in the monkey's stream (the defaults add up to 100).
-//
-// Draws are left out by default for now: a frame of the hub drawn off screen after a huge negative
-// view scale (`host ScaleMyView -2147483648`) still crashes inside SDL's software renderer under
-// AddressSanitizer (seed 3 with draws on, at event 9,779). A stream with draws: a mix with `draw = 1`.
+// Relative weights of the kinds of event in the monkey's stream (the defaults add up to 100). A draw
+// renders the frame off screen, so that drawing meets what the hostile host calls leave behind.
 struct MonkeyMix {
     int aimedTap = 40, tap = 10, drag = 8, swipe = 4, reach = 4, down = 5, move = 5, up = 5, back = 3,
-        background = 1, foreground = 1, host = 3, wait = 11, draw = 0;
+        background = 1, foreground = 1, host = 3, wait = 10, draw = 1;
 };
 
 // The monkey's seeded random stream of events: taps, drags, one finger's downs, moves and lifts on
