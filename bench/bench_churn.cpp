@@ -18,6 +18,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "DesktopHostInstall.h"
 #include "../tests/support/SceneChurn.h"
 #include "platform/assets/AssetLocator.h"
 #include "platform/base/EventLog.h"
@@ -54,18 +55,6 @@ double residentMiB() {
 double heapInUseMiB() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-}
-
-void installDesktopHost() {
-    DesktopHost::Settings settings;
-    settings.classes.activity = HostClasses::activity();
-    settings.classes.bridge = HostClasses::kBridge;
-    settings.classes.baseActivity = HostClasses::kBaseActivity;
-    settings.classes.drawingView = HostClasses::kDrawingView;
-    settings.classes.makerActivity = HostClasses::kMakerActivity;
-    settings.classes.analytics = HostClasses::kAnalytics;
-    settings.writablePath = AssetLocator::shared().writablePath();
-    HostBridge::shared().setHost(std::make_unique<DesktopHost>(settings));
 }
 
 std::unique_ptr<testing::Stage> launchedStage() {

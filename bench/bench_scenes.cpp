@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 
+#include "DesktopHostInstall.h"
 #include "games/animal_race/AnimalRace1.h"
 #include "games/animal_race/AnimalRaceLevel.h"
 #include "games/basketball/Basketball1.h"
@@ -128,19 +129,6 @@ const Screen kScreens[] = {
     // Past the boat's first crossing, with every pool under way.
     {"Duck", [] { return DuckShooting::scene(); }, 21.0f},
 };
-
-// The host of the desktop program, at the app's class paths.
-void installDesktopHost() {
-    DesktopHost::Settings settings;
-    settings.classes.activity = HostClasses::activity();
-    settings.classes.bridge = HostClasses::kBridge;
-    settings.classes.baseActivity = HostClasses::kBaseActivity;
-    settings.classes.drawingView = HostClasses::kDrawingView;
-    settings.classes.makerActivity = HostClasses::kMakerActivity;
-    settings.classes.analytics = HostClasses::kAnalytics;
-    settings.writablePath = AssetLocator::shared().writablePath();
-    HostBridge::shared().setHost(std::make_unique<DesktopHost>(settings));
-}
 
 // A stage on which the app has launched and the screen runs.
 std::unique_ptr<testing::Stage> stageRunning(const Screen& screen) {
