@@ -1,0 +1,25 @@
+# cmake -DPROGRAM=<GoogleTest program> -DSUITES=<a,b,...> -P CheckSuitesRegistered.cmake
+# Fails when the program holds a suite of plain tests (not a table's rows, whose names hold a '/')
+# that is not in SUITES, or when SUITES names one the program does not hold.
+execute_process(COMMAND ${PROGRAM} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${status})")
+endif()
+string(REPLACE "," ";" expected "${SUITES}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(held)
+foreach(line IN LISTS lines)
+  # Suite lines start in the first column and end with a dot; test lines are indented.
+  if(line MATCHES "^([A-Za-z0-9_]+)\\.$")
+    list(APPEND held ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+set(missing ${held})
+list(REMOVE_ITEM missing ${expected})
+set(stale ${expected})
+list(REMOVE_ITEM stale ${held})
+if(missing OR stale)
+  message(FATAL_ERROR "suites not registered as CTest tests: '${missing}'; registered but not in the program: '${stale}'"
+                      " (configure again: cmake -S . -B <build>)")
+endif()
+message(STATUS "${PROGRAM}: all ${SUITES} registered")
