@@ -5,6 +5,7 @@
 
 #include "platform/director/Director.h"
 #include "platform/host/MessageBox.h"
+#include "platform/input/BackKeyDispatcher.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Label.h"
@@ -59,8 +60,15 @@ void MessageBoxOverlay::uninstall() {
     installed_ = false;
     MessageBox::setPresenter(nullptr);
     if (Director::shared().overlay() == root_.get()) Director::shared().setOverlay(nullptr);
-    if (listening_) Director::shared().touchDispatcher()->removeDelegate(this);
+    stopListening();
+}
+
+void MessageBoxOverlay::stopListening() {
+    if (!listening_) return;
     listening_ = false;
+    Director& director = Director::shared();
+    director.touchDispatcher()->removeDelegate(this);
+    if (director.backKeyDispatcher()->modalDelegate() == this) director.backKeyDispatcher()->setModalDelegate(nullptr);
 }
 
 void MessageBoxOverlay::show(const std::string& title, const std::string& text) {
@@ -88,6 +96,7 @@ void MessageBoxOverlay::present() {
     // dropped every handler.
     TouchDispatcher* touches = Director::shared().touchDispatcher();
     if (!touches->isRegistered(this)) touches->addTargetedDelegate(this, kTouchPriority, true);
+    Director::shared().backKeyDispatcher()->setModalDelegate(this);
     listening_ = true;
 }
 
@@ -130,6 +139,11 @@ void MessageBoxOverlay::touchEnded(Touch* touch) {
     pressedOnOk_ = false;
 }
 
+// Back closes the box as OK does (the one on top; the next waits its turn).
+void MessageBoxOverlay::keyBackClicked() {
+    if (isShowing()) dismiss();
+}
+
 void MessageBoxOverlay::dismiss() {
     queue_.pop_front();
     if (!queue_.empty()) {
@@ -137,8 +151,7 @@ void MessageBoxOverlay::dismiss() {
         return;
     }
     root_->setVisible(false);
-    Director::shared().touchDispatcher()->removeDelegate(this);
-    listening_ = false;
+    stopListening();
 }
 
 }  // namespace platform

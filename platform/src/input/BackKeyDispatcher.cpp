@@ -19,6 +19,7 @@ void BackKeyDispatcher::removeDelegate(BackKeyDelegate* delegate) {
 }
 
 void BackKeyDispatcher::removeAllDelegates() {
+    modal_ = nullptr;
     if (dispatchDepth_ > 0)
         std::fill(delegates_.begin(), delegates_.end(), nullptr);
     else
@@ -40,10 +41,18 @@ void BackKeyDispatcher::dispatch(Call call) {
 }
 
 void BackKeyDispatcher::dispatchBackKey() {
+    if (modal_) {
+        modal_->keyBackClicked();
+        return;
+    }
     dispatch([](BackKeyDelegate& delegate) { delegate.keyBackClicked(); });
 }
 
 void BackKeyDispatcher::dispatchMenuKey() {
+    if (modal_) {
+        modal_->keyMenuClicked();
+        return;
+    }
     dispatch([](BackKeyDelegate& delegate) { delegate.keyMenuClicked(); });
 }
 

@@ -1,5 +1,5 @@
 // The message box of window runs: shown over the running scene without stopping the frame loop,
-// taking every touch while it is up, closed by OK, one box after the other.
+// taking every touch and the Back key while it is up, closed by OK or Back, one box after the other.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,9 @@ public:
         ++began;
         return true;
     }
+    void keyBackClicked() override { ++backKeys; }
     int began = 0;
+    int backKeys = 0;
 };
 
 class MessageBoxOverlayTest : public ::testing::Test {
@@ -44,6 +46,7 @@ protected:
         Scene* scene = Scene::create();
         layer_ = CountingLayer::create();
         layer_->setTouchEnabled(true);
+        layer_->setKeypadEnabled(true);
         scene->addChild(layer_);
         mover_ = Node::create();
         scene->addChild(mover_);
@@ -109,6 +112,29 @@ TEST_F(MessageBoxOverlayTest, BoxesShownWhileOneIsUpFollowInTurn) {
     EXPECT_FALSE(overlay_->isShowing());
     EXPECT_EQ(stage_.eventsOfType("message-box").size(), 2u);
     EXPECT_EQ(layer_->began, 0);
+}
+
+// Back over a box closes the box, as on a phone; the game behind it would otherwise leave its
+// screen while the box still asks to be read.
+TEST_F(MessageBoxOverlayTest, BackClosesTheBoxOnTopAndNeverReachesTheGameBehindIt) {
+    MessageBox::show("AdColony ad Available", "first");
+    MessageBox::show("AdColony Video Compelte", "second");
+    stage_.pressBack();
+    ASSERT_TRUE(overlay_->isShowing());
+    EXPECT_EQ(overlay_->text(), "second");
+    stage_.pressBack();
+    EXPECT_FALSE(overlay_->isShowing());
+    EXPECT_EQ(layer_->backKeys, 0);
+    stage_.pressBack();
+    EXPECT_EQ(layer_->backKeys, 1) << "with no box up the game gets the key again";
+    MessageBox::show("AdColony ad Available", "third");
+    tapOk();
+    stage_.pressBack();
+    EXPECT_EQ(layer_->backKeys, 2) << "a box closed by OK gives the key back too";
+    MessageBox::show("AdColony ad Available", "fourth");
+    overlay_->uninstall();
+    stage_.pressBack();
+    EXPECT_EQ(layer_->backKeys, 3) << "and so does an overlay taken away";
 }
 
 TEST_F(MessageBoxOverlayTest, IsDrawnOverTheSceneUntilClosed) {

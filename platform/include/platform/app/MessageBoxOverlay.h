@@ -5,6 +5,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
+#include "platform/input/BackKeyDelegate.h"
 #include "platform/input/TouchDelegate.h"
 #include "platform/scene/Node.h"
 
@@ -15,9 +16,10 @@ class LayerColor;
 
 // The message box of a window run, drawn by the platform over whatever scene runs: a dimmed frame,
 // a panel with the title, the text and an OK button. It never stops the frame loop (a system dialog
-// would hold the game and the script until someone clicks); while it shows it takes every touch, as
-// a phone's dialog does, and OK closes it. Boxes shown while one is up wait their turn.
-class MessageBoxOverlay : public TouchDelegate {
+// would hold the game and the script until someone clicks); while it shows it takes every touch and
+// the Back and Menu keys, as a phone's dialog does, and OK or Back closes it. Boxes shown while one
+// is up wait their turn.
+class MessageBoxOverlay : public TouchDelegate, public BackKeyDelegate {
 public:
     MessageBoxOverlay();
     ~MessageBoxOverlay() override;
@@ -37,6 +39,7 @@ public:
 
     bool touchBegan(Touch* touch) override;
     void touchEnded(Touch* touch) override;
+    void keyBackClicked() override;
 
 private:
     struct Message {
@@ -47,6 +50,7 @@ private:
     void layOut();
     void present();
     void dismiss();
+    void stopListening();
 
     RefPtr<Node> root_;
     LayerColor* dimmer_ = nullptr;
