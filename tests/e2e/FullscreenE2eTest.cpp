@@ -26,7 +26,9 @@ std::string fullscreenWindowGeometry(const fs::path& work) {
     const fs::path probe = work / "probe.sh";
     std::ofstream(probe) << program << " >/dev/null 2>&1 &\n"
                          << "p=$!; g=\n"
-                         << "for i in $(seq 200); do\n"
+                         // Up to a minute: a loaded machine (or a sanitizer build) can take
+                         // seconds to open the window; the loop ends as soon as it shows.
+                         << "for i in $(seq 1200); do\n"
                          << "  g=$(xwininfo -name Tamboree 2>/dev/null | grep -E 'Width|Height' | tr -d ' ')\n"
                          << "  [ -n \"$g\" ] && break; sleep 0.05\n"
                          << "done\n"
