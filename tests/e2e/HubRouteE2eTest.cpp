@@ -75,7 +75,9 @@ TEST_P(HubRouteE2e, ReachesTheStation) {
         if (event.value("type", "") == "scene") lastScene = event.value("class", "");
     }
     EXPECT_EQ(stationSounds, 1) << "the tap missed every station";
-    if (game == GameId::RabbitGame) EXPECT_EQ(lastScene, GameRegistry::layerClassName(game));
+    if (game == GameId::RabbitGame) {
+        EXPECT_EQ(lastScene, GameRegistry::layerClassName(game));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStation, HubRouteE2e, testing::Range(0, kGameCount),

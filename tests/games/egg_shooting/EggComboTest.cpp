@@ -39,7 +39,9 @@ TEST_P(Run, FiveStartTheBarAndEachTenthGivesFiveSeconds) {
     EXPECT_EQ(effectCount("Great.ogg"), static_cast<std::size_t>(c.bonuses));
     EXPECT_EQ(game()->secondsLeft(), Egg_Shooting::kStartSeconds + Egg_Shooting::kBonusSeconds * c.bonuses);
     // The bonus is announced, unless a later egg opened a level.
-    if (c.eggs % 10 == 0) EXPECT_EQ(game()->announcement().labels().string(), "Bonus Time");
+    if (c.eggs % 10 == 0) {
+        EXPECT_EQ(game()->announcement().labels().string(), "Bonus Time");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, Run,

@@ -30,7 +30,9 @@ TEST_F(LionBoard, TheFinishWaitsForTheLandingAndShowsTheCompletedBoard) {
     for (int f = 0; f < 45; ++f) {
         stage().frame();
         if (game()->isCompleted() && lionY() >= 300) completedInTheAir = true;
-        if (lionX() > finishX() && lionY() >= 300) EXPECT_FALSE(game()->isCompleted()) << "in the air at " << lionX();
+        if (lionX() > finishX() && lionY() >= 300) {
+            EXPECT_FALSE(game()->isCompleted()) << "in the air at " << lionX();
+        }
     }
     release(kForward);
     stage().advance(0.5f);
@@ -119,7 +121,9 @@ TEST_P(WayOut, TheBoardsButtonsLeadOn) {
     EXPECT_EQ(effectCount("Main_other button.ogg"), clicks + 1);
     EXPECT_EQ(lastSceneClass(), c.scene);
     EXPECT_EQ(LION_LEVEL_NO, c.levelAfter);
-    if (std::string(c.scene) == "HelloWorld_lion") EXPECT_FALSE(game()->board().isBuilt()) << "a fresh game";
+    if (std::string(c.scene) == "HelloWorld_lion") {
+        EXPECT_FALSE(game()->board().isBuilt()) << "a fresh game";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WayOut,

@@ -54,7 +54,9 @@ TEST_P(WorkingChimneys, AsManyAsTheLevelAsksAndStaysInItsRange) {
         const int before = landings();
         frames(1);
         most = std::max(most, game()->activeCount());
-        if (landings() != before) EXPECT_EQ(game()->activeCount(), c.working) << "after a landing";
+        if (landings() != before) {
+            EXPECT_EQ(game()->activeCount(), c.working) << "after a landing";
+        }
         for (std::size_t i = 0; i < followed.size(); ++i) {
             const int index = static_cast<int>(i);
             const platform::Node* object = game()->chimney(index).object;

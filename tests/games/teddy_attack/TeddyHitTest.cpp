@@ -103,8 +103,12 @@ TEST_F(Hits, ABubbleTakesTheFirstTapAndTheObjectTheSecond) {
     EXPECT_GT(chimney.bubbleBurst()->numberOfRunningActions(), 0u);
     tapObject(index);
     EXPECT_FALSE(chimney.out);
-    if (type <= 2) EXPECT_EQ(game()->score(), 151 + type);
-    if (type == 3) EXPECT_EQ(effectCount("Hit.ogg"), 1u);
+    if (type <= 2) {
+        EXPECT_EQ(game()->score(), 151 + type);
+    }
+    if (type == 3) {
+        EXPECT_EQ(effectCount("Hit.ogg"), 1u);
+    }
 }
 
 // An object on its way back down can still be hit; a hit one flies on hidden and lands as any other.

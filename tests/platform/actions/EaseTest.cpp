@@ -251,8 +251,12 @@ TEST_F(EaseActionTest, EveryEaseReversesToItsMirrorKindWithItsParameter) {
         run(back, target.get());
         frames(15);
         EXPECT_NEAR(target->position().x, 100 - 100 * easeCurve(c.mirror, 0.25f, c.parameter), 1e-2);
-        if (auto* rate = dynamic_cast<EaseRateAction*>(back)) EXPECT_EQ(rate->rate(), c.parameter);
-        if (auto* elastic = dynamic_cast<EaseElastic*>(back)) EXPECT_EQ(elastic->period(), c.parameter);
+        if (auto* rate = dynamic_cast<EaseRateAction*>(back)) {
+            EXPECT_EQ(rate->rate(), c.parameter);
+        }
+        if (auto* elastic = dynamic_cast<EaseElastic*>(back)) {
+            EXPECT_EQ(elastic->period(), c.parameter);
+        }
         frames(45);
         EXPECT_EQ(target->position(), Vec2(0, 0));
     }

@@ -107,7 +107,7 @@ protected:
         all.insert(all.end(), args.begin(), args.end());
         std::vector<const char*> argv;
         for (const auto& a : all) argv.push_back(a.c_str());
-        Runner::Program program{"test", "", [] { return std::make_unique<ProbeApp>(); }, {}};
+        Runner::Program program{"test", "", [] { return std::make_unique<ProbeApp>(); }, {}, {}};
         return Runner::main(static_cast<int>(argv.size()), argv.data(), program);
     }
 

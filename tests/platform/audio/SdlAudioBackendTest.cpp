@@ -195,7 +195,9 @@ TEST_F(SdlAudioBackendTest, ACutSoundPlaysItsWholeFramesOrIsNamedAsUndecodable) 
         EXPECT_EQ(AudioEngine::shared().isEffectPlaying(id), c.plays) << c.name;
         auto warnings = log.at(platform::LogLevel::Warning);
         ASSERT_EQ(warnings.size(), c.plays ? 0u : 1u) << c.name;
-        if (!c.plays) EXPECT_NE(warnings[0].find(std::string("\"") + c.name + "\""), std::string::npos) << warnings[0];
+        if (!c.plays) {
+            EXPECT_NE(warnings[0].find(std::string("\"") + c.name + "\""), std::string::npos) << warnings[0];
+        }
         AudioEngine::shared().stopAllEffects();
     }
 }

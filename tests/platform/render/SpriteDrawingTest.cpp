@@ -268,7 +268,9 @@ TEST_F(RenderTest, TransparentBordersOfAPictureAreNotDrawn) {
         root->addChild(sprite);
         draw(root);
         EXPECT_NEAR(renderer_->lastFrameStats().coveredPixels, c.covered, 1.0) << c.name;
-        if (c.redPoint.x >= 0) EXPECT_TRUE(near(at(c.redPoint.x, c.redPoint.y), kRed)) << c.name;
+        if (c.redPoint.x >= 0) {
+            EXPECT_TRUE(near(at(c.redPoint.x, c.redPoint.y), kRed)) << c.name;
+        }
         EXPECT_TRUE(near(at(c.darkPoint.x, c.darkPoint.y), kBlack)) << c.name;
     }
 }
