@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 
@@ -56,12 +57,15 @@ std::optional<Point> centreAfter(const std::string& lines, const std::string& pi
     const ProgramRun run = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", work + "/data",
                                             "--seed", "5", "--lang", "en", "--script", script},
                                            work);
-    if (run.status != 0) {
-        if (why) *why = "the hub run failed: " + run.err;
-        return std::nullopt;
+    std::string failure;
+    std::optional<Point> centre;
+    if (run.status != 0) failure = "the hub run failed (" + std::to_string(run.status) + "): " + run.err;
+    else if (!(centre = touchAreaCentre(dump, picture))) failure = std::string("no touch area ") + picture + " in the hub";
+    // A caller that takes no reason still has the route's failure said in its test's output.
+    if (!failure.empty()) {
+        if (why) *why = failure;
+        else std::cerr << "HubRoute: " << failure << "\n";
     }
-    std::optional<Point> centre = touchAreaCentre(dump, picture);
-    if (!centre && why) *why = std::string("no touch area ") + picture + " in the hub";
     return centre;
 }
 

@@ -81,7 +81,7 @@ TEST_F(MonkeyE2e, WalksFromTheSplashThroughTheHubIntoAGame) {
     ASSERT_EQ(first_->program.status, 0) << first_->program.err;
     const std::string& summary = first_->summary;
     EXPECT_EQ(summary.rfind(std::string("monkey: seed ") + kSeed + ", events " + kEvents + ", frames ", 0), 0u)
-        << summary;
+        << summary << "\nstandard error:\n" << first_->program.err;
     EXPECT_NE(summary.find("stalls 0, exit 0"), std::string::npos) << summary;
     for (const char* scene : {"(SplashActivity ", " mainscreen ", " HelloWorld "})
         EXPECT_NE(summary.find(scene), std::string::npos) << scene << " in " << summary;

@@ -4,6 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fstream>
 #include <sstream>
 
@@ -37,12 +40,23 @@ ProgramRun ProgramRun::run(const std::vector<std::string>& args, const std::stri
 
     ProgramRun result;
     pid_t pid = 0;
-    if (posix_spawn(&pid, TAMBOREE_BINARY, &files, nullptr, argv.data(), environ) == 0) {
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    }
+    const int spawned = posix_spawn(&pid, TAMBOREE_BINARY, &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        result.err = std::string("cannot start ") + TAMBOREE_BINARY + ": " + std::strerror(spawned);
+        return result;
+    }
+    // A signal can end the wait before the program does; its files are only whole once it has.
+    int wstatus = 0;
+    pid_t waited = 0;
+    do {
+        waited = waitpid(pid, &wstatus, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (waited != pid) {
+        result.err = std::string("cannot wait for ") + TAMBOREE_BINARY + ": " + std::strerror(errno);
+        return result;
+    }
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     if (stdoutTarget.empty()) result.out = slurp(outPath);
     result.err = slurp(errPath);
     return result;
