@@ -143,6 +143,7 @@ Texture* TextureCache::decode(const std::string& file, std::optional<Size>& head
     }
     Texture* texture = Texture::createFromSurface(surface, file);
     if (!texture) warnPicture(file, "cannot convert to RGBA");
+    else texture->setPixelSource([path] { return IMG_Load(path.c_str()); });
     return texture;
 }
 
@@ -169,6 +170,8 @@ void TextureCache::trimUnused() {
     std::vector<std::map<std::string, Entry>::iterator> unused;
     std::size_t unusedBytes = 0;
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        // Pixels a reader wanted back since the last scene change go again.
+        it->second.texture->dropBroughtBackPixels();
         if (it->second.texture->referenceCount() > 1) {
             it->second.lastUsed = useClock_;
         } else {

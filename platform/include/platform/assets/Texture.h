@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/base/Geometry.h"
@@ -17,6 +18,10 @@ namespace platform {
 // Nothing here touches a renderer: a renderer uploads the surface and uploads again when version()
 // changes. Versions are unique across all textures of the process, so a texture freed and another
 // allocated at the same address never share a version.
+//
+// A picture that can be made again from where it came from (a file) may drop its pixels once a
+// window's driver holds its own copy of them: they are brought back, the same as before, by whoever
+// asks for them (surface(), pixelAt), and dropped again when a renderer has used them.
 class Texture : public Ref {
 public:
     static constexpr int kMaxSide = 8192;
@@ -34,12 +39,27 @@ public:
     using DestructionHook = void (*)(const Texture* texture);
     static void setDestructionHook(DestructionHook hook);
 
+    // Makes the pixels again, in any pixel format; nullptr when it cannot.
+    using PixelSource = std::function<SDL_Surface*()>;
+    // Lets the texture drop its pixels: they come back from the source when they are needed. Writing
+    // pixels (updatePixels, markPixelsChanged) forgets the source, since it no longer makes them.
+    void setPixelSource(PixelSource source);
+    bool canDropPixels() const { return static_cast<bool>(source_); }
+    // Frees the pixels when they can be made again (a window renderer calls it once it has uploaded them).
+    void dropPixels();
+    // Frees the pixels when they were brought back after a drop, so that a reader's visit does not
+    // keep them for good; nothing otherwise.
+    void dropBroughtBackPixels();
+    bool holdsPixels() const { return surface_ != nullptr; }
+
     int pixelWidth() const;
     int pixelHeight() const;
     Size size() const;
     const std::string& name() const { return name_; }
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels, brought back first when they were dropped (nullptr only when memory runs out then).
+    SDL_Surface* surface() const;
     std::uint64_t version() const { return version_; }
+    // The bytes of the pixels, held or dropped (the driver's copy costs as much).
     std::size_t memoryBytes() const;
 
     // Replaces every pixel (same layout as createFromPixels) and bumps the version.
@@ -51,8 +71,14 @@ public:
 
 private:
     Texture(SDL_Surface* surface, std::string name);
+    SDL_Surface* makePixelsAgain() const;
 
-    SDL_Surface* surface_ = nullptr;
+    // Null while the pixels are dropped.
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable bool broughtBack_ = false;
+    PixelSource source_;
+    int width_ = 0;
+    int height_ = 0;
     std::string name_;
     std::uint64_t version_ = 0;
 };

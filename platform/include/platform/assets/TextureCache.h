@@ -13,6 +13,7 @@ namespace platform {
 
 // Decoded pictures by file name. A picture is decoded once (PNG, JPEG and whatever else SDL_image
 // reads), converted to RGBA32 and kept until removed; the cache holds one reference to each texture.
+// Its pixels can be dropped: the file is decoded again when they are wanted.
 //
 // Pictures nobody else holds any more (those of scenes left) stay for a scene that comes back, up to
 // a budget of bytes: trimUnused lets the ones unused longest go first. Without a budget every
@@ -48,7 +49,8 @@ public:
     std::size_t unusedBytesKept() const { return unusedBytesKept_; }
     // Drops unused pictures, those unused longest first, until the unused ones left fit the budget.
     // The director calls it when a scene has replaced another. A picture counts as used when it was
-    // held at a trim or looked up since.
+    // held at a trim or looked up since. Pixels brought back after a drop (Texture::dropPixels) are
+    // dropped again.
     void trimUnused();
 
     std::size_t textureCount() const { return textures_.size(); }

@@ -44,6 +44,9 @@ protected:
     explicit SdlRenderer(SDL_Renderer* sdl);
     void setFrameTarget(SDL_Texture* frameTarget) { frameTarget_ = frameTarget; }
     SDL_Texture* frameTarget() const { return frameTarget_; }
+    // Whether pictures that can be decoded again drop their pixels once uploaded (a window, whose
+    // driver keeps its own copy). Pixels brought back after a drop are dropped again either way.
+    void setDropsUploadedPixels(bool drops) { dropsUploadedPixels_ = drops; }
 
     // Shared parts of beginFrame / endFrame.
     void startFrame(Color4B clearColor);
@@ -93,6 +96,7 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     // The software renderer needs large triangles cut into pieces (see TriangleSplitter).
     bool splitLargeTriangles_ = false;
+    bool dropsUploadedPixels_ = false;
     SDL_Texture* frameTarget_ = nullptr;
     std::unordered_map<const Texture*, Upload> uploads_;
     const Texture* lastTexture_ = nullptr;

@@ -159,6 +159,9 @@ SDL_Texture* SdlRenderer::upload(Texture* texture, Upload& slot) {
     slot.right = visible.right;
     slot.bottom = visible.bottom;
     SDL_UnlockSurface(pixels);
+    // SDL_UpdateTexture has copied them: a picture that can be decoded again need not keep them.
+    if (dropsUploadedPixels_) texture->dropPixels();
+    else texture->dropBroughtBackPixels();
     slot.version = texture->version();
     ++stats_.uploads;
     return slot.texture;

@@ -24,6 +24,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::create(SDL_Window* window, bool 
 }
 
 WindowRenderer::WindowRenderer(SDL_Renderer* sdl) : SdlRenderer(sdl) {
+    setDropsUploadedPixels(true);
     matchFrameTextureToOutput();
     updateViewTransform(pixelSize().height);
 }
