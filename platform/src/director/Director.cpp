@@ -37,7 +37,7 @@ Director::Director()
       backKeyDispatcher_(std::make_unique<BackKeyDispatcher>()) {
     scheduler_->setActionManager(actionManager_.get());
     Runtime::install({scheduler_.get(), actionManager_.get(), touchDispatcher_.get(), backKeyDispatcher_.get(),
-                      [this] { return winSize(); }});
+                      [this] { return winSize(); }, [this] { return renderer_; }});
 }
 
 Director::~Director() = default;

@@ -12,6 +12,8 @@ namespace platform {
 
 Renderer::~Renderer() = default;
 
+bool Renderer::drawIntoPixels(SDL_Surface*, const std::function<void(Renderer&)>&) { return false; }
+
 void Renderer::setView(float pixelsPerPoint, Vec2 originInPixels) {
     pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
     viewOrigin_ = originInPixels;

@@ -50,4 +50,6 @@ Size Runtime::winSize() {
     return installed().winSize();
 }
 
+Renderer* Runtime::renderer() { return installed().renderer ? installed().renderer() : nullptr; }
+
 } // namespace platform

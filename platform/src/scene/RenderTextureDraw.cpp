@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/PngWriter.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Sprite.h"
 #include "SpriteGeometry.h"
 
@@ -54,14 +55,21 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     if (sprite_) sprite_->retain();
 }
 
-// Draws with a software renderer of its own over the picture as it is, so that several nodes
-// drawn between begin() and end() add up, whatever renderer shows the frames.
+// Draws over the picture as it is, so that several nodes drawn between begin() and end() add up:
+// with the renderer showing the frames when it can (a window's, which holds every picture already),
+// else with a software renderer of its own, which needs the pictures' pixels.
 void RenderTexture::visitInto(Node* node) {
     if (!node) return;
     if (!capturing_) Log::warnOnce("render-texture-begin", "RenderTexture: visitInto outside begin()/end()");
     if (!sprite_) clear(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     if (!sprite_ || !sprite_->texture()) return;
     Texture* picture = sprite_->texture();
+    Renderer* shown = Runtime::renderer();
+    auto drawNode = [node](Renderer& renderer) { node->visit(renderer, AffineTransform::identity()); };
+    if (shown && shown->drawIntoPixels(picture->surface(), drawNode)) {
+        picture->markPixelsChanged();
+        return;
+    }
     auto renderer = OffscreenRenderer::create(pixelWidth_, pixelHeight_);
     if (!renderer) return;
     renderer->beginFrame({0, 0, 0, 0});

@@ -16,7 +16,6 @@ public:
     static std::unique_ptr<OffscreenRenderer> create(int pixelWidth, int pixelHeight);
     ~OffscreenRenderer() override;
 
-    Size pixelSize() const override;
     void beginFrame(Color4B clearColor = {0, 0, 0, 255}) override;
     void endFrame() override;
 
@@ -26,6 +25,7 @@ public:
     Color4B pixel(int x, int y);
 
 private:
+    Size framePixelSize() const override;
     OffscreenRenderer(SDL_Renderer* sdl, SDL_Surface* surface);
     SDL_Surface* surface_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/base/Color.h"
@@ -83,6 +84,11 @@ public:
     // A copy of the frame's pixels (RGBA32, owned by the caller), nullptr when there are none.
     // Draws queued so far are included.
     virtual SDL_Surface* readPixels() = 0;
+    // Draws into `pixels` (an RGBA32 surface) with this renderer's own device instead of a software
+    // renderer of the picture's own: `draw` issues the drawing over what the pixels hold, one pixel a
+    // point with y up, and the result is read back into them. Nothing the frame shows changes. False,
+    // and the pixels untouched, when this renderer does not (the default) or cannot.
+    virtual bool drawIntoPixels(SDL_Surface* pixels, const std::function<void(Renderer&)>& draw);
     // Writes the frame as PNG; false (and an error in the log) when it cannot.
     bool saveFramePng(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct ClipBounds;
 class SdlRenderer : public Renderer {
 public:
     ~SdlRenderer() override;
+
+    // The frame's size, or while drawIntoPixels runs, the picture's.
+    Size pixelSize() const final;
 
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
@@ -47,6 +51,11 @@ protected:
     // Whether pictures that can be decoded again drop their pixels once uploaded (a window, whose
     // driver keeps its own copy). Pixels brought back after a drop are dropped again either way.
     void setDropsUploadedPixels(bool drops) { dropsUploadedPixels_ = drops; }
+
+    // The size of what the frames are drawn into.
+    virtual Size framePixelSize() const = 0;
+    // drawIntoPixels through a target texture of this renderer; false when targets are not supported.
+    bool drawIntoTargetTexture(SDL_Surface* pixels, const std::function<void(Renderer&)>& draw);
 
     // Shared parts of beginFrame / endFrame.
     void startFrame(Color4B clearColor);
@@ -98,6 +107,7 @@ private:
     bool splitLargeTriangles_ = false;
     bool dropsUploadedPixels_ = false;
     SDL_Texture* frameTarget_ = nullptr;
+    std::optional<Size> pictureSize_;  // while drawIntoTargetTexture draws
     std::unordered_map<const Texture*, Upload> uploads_;
     const Texture* lastTexture_ = nullptr;
     const Upload* lastUpload_ = nullptr;

@@ -20,9 +20,10 @@ public:
     static std::unique_ptr<WindowRenderer> create(SDL_Window* window, bool vsync);
     ~WindowRenderer() override;
 
-    Size pixelSize() const override;
     void beginFrame(Color4B clearColor = {0, 0, 0, 255}) override;
     void endFrame() override;
+    // Through a target texture: the pictures drawn are the window's own uploads.
+    bool drawIntoPixels(SDL_Surface* pixels, const std::function<void(Renderer&)>& draw) override;
 
     // Frames from now on go through the frame texture (true) or straight to the window (false).
     void setCapturesFrames(bool captures);
@@ -32,6 +33,7 @@ public:
     const char* driverName() const;
 
 private:
+    Size framePixelSize() const override;
     explicit WindowRenderer(SDL_Renderer* sdl);
     void matchFrameTextureToOutput();
 

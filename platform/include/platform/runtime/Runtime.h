@@ -8,6 +8,7 @@ namespace platform {
 
 class ActionRunner;
 class BackKeyDispatcher;
+class Renderer;
 class Scheduler;
 class TouchDispatcher;
 
@@ -23,6 +24,8 @@ public:
         TouchDispatcher* touchDispatcher = nullptr;
         BackKeyDispatcher* backKeyDispatcher = nullptr;
         std::function<Size()> winSize;
+        // The renderer that shows the frames; nullptr while there is none.
+        std::function<Renderer*()> renderer;
     };
 
     // Replaces the installed services (the director calls it once, when it is made).
@@ -36,6 +39,8 @@ public:
     static TouchDispatcher& touchDispatcher();
     static BackKeyDispatcher& backKeyDispatcher();
     static Size winSize();
+    // The renderer that shows the frames, or nullptr (none yet, or no director made).
+    static Renderer* renderer();
 
 private:
     static Services& installed();

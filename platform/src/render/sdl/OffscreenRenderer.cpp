@@ -41,7 +41,7 @@ OffscreenRenderer::~OffscreenRenderer() {
     SDL_FreeSurface(surface_);
 }
 
-Size OffscreenRenderer::pixelSize() const {
+Size OffscreenRenderer::framePixelSize() const {
     return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
 }
 

@@ -99,6 +99,8 @@ void SdlRenderer::destroySdlRenderer() {
     sdl_ = nullptr;
 }
 
+Size SdlRenderer::pixelSize() const { return pictureSize_ ? *pictureSize_ : framePixelSize(); }
+
 void SdlRenderer::forgetTextureEverywhere(const Texture* texture) {
     for (SdlRenderer* renderer : liveRenderers()) renderer->forget(texture);
 }
@@ -432,6 +434,47 @@ SDL_Surface* SdlRenderer::readPixels() {
     }
     if (current != frameTarget_) SDL_SetRenderTarget(sdl_, current);
     return copy;
+}
+
+bool SdlRenderer::drawIntoTargetTexture(SDL_Surface* pixels, const std::function<void(Renderer&)>& draw) {
+    if (!pixels || pixels->format->format != SDL_PIXELFORMAT_RGBA32 || pictureSize_ || !SDL_RenderTargetSupported(sdl_))
+        return false;
+    SDL_Texture* picture =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels->w, pixels->h);
+    if (!picture) return false;
+    flush();
+    SDL_UpdateTexture(picture, nullptr, pixels->pixels, pixels->pitch);
+    // What the frame is in the middle of stays as it is: its target, open canvases, view and counts.
+    SDL_Texture* const frame = frameTarget_;
+    std::vector<SdlCanvas*> openCanvases;
+    openCanvases.swap(canvasStack_);
+    const std::size_t canvasesInUse = canvasesInUse_;
+    const Stats frameStats = stats_;
+    const float pixelsPerPoint = this->pixelsPerPoint();
+    const Vec2 origin = viewOrigin();
+    pictureSize_ = Size(static_cast<float>(pixels->w), static_cast<float>(pixels->h));
+    frameTarget_ = picture;
+    SDL_SetRenderTarget(sdl_, picture);
+    setView(1, {0, 0});
+    draw(*this);
+    flush();
+    // Read beside the pixels, so that a failed read leaves them as they were.
+    SDL_Surface* drawn = readPixels();
+    const bool read = drawn != nullptr;
+    if (drawn) {
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(drawn, nullptr, pixels, nullptr);
+    }
+    SDL_FreeSurface(drawn);
+    canvasStack_.swap(openCanvases);  // canvases the drawing left open are closed with the picture
+    canvasesInUse_ = canvasesInUse;
+    stats_ = frameStats;
+    pictureSize_.reset();
+    frameTarget_ = frame;
+    setView(pixelsPerPoint, origin);
+    SDL_SetRenderTarget(sdl_, currentTarget());
+    SDL_DestroyTexture(picture);
+    return read;
 }
 
 } // namespace platform

@@ -38,7 +38,7 @@ const char* WindowRenderer::driverName() const {
     return SDL_GetRendererInfo(sdlRenderer(), &info) == 0 && info.name ? info.name : "unknown";
 }
 
-Size WindowRenderer::pixelSize() const {
+Size WindowRenderer::framePixelSize() const {
     return {static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
 }
 
@@ -66,6 +66,10 @@ void WindowRenderer::matchFrameTextureToOutput() {
 void WindowRenderer::beginFrame(Color4B clearColor) {
     matchFrameTextureToOutput();
     startFrame(clearColor);
+}
+
+bool WindowRenderer::drawIntoPixels(SDL_Surface* pixels, const std::function<void(Renderer&)>& draw) {
+    return drawIntoTargetTexture(pixels, draw);
 }
 
 void WindowRenderer::endFrame() {
