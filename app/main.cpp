@@ -13,8 +13,8 @@ namespace {
 // Decoded pictures (hundreds of KiB to a few MiB each) come and go with the scenes. glibc raises its
 // mmap threshold to the size of each big block freed, after which pictures of that size are carved
 // from the brk heap instead, and a heap with one live block near its top cannot give the freed
-// ones back: in a window the heap stayed some 80 MB above what was live. With a fixed threshold
-// every picture is a mapping of its own, returned to the system when the picture goes.
+// ones back: the peak of a tour of the games in a window was some 30 MB higher for it. With a fixed
+// threshold every picture is a mapping of its own, returned to the system when the picture goes.
 void keepBigBlocksInTheirOwnMappings() {
     constexpr int kMmapThresholdBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
