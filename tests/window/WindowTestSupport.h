@@ -38,39 +38,49 @@ inline Picture loadPicture(const std::string& path) {
     return Picture(rgba);
 }
 
-// How far apart two RGBA32 pictures of one size are: the share of pixels with a channel off by
-// more than `tolerance`, and the largest difference of any channel.
+// How far apart two RGBA32 pictures of one size are, in squares of block x block pixels compared
+// by their mean colour: the share of squares with a channel off by more than `tolerance`, and the
+// largest difference of any channel.
 struct Difference {
     double offShare = 1;
     int largest = 255;
 };
 
-inline Difference compare(const SDL_Surface* a, const SDL_Surface* b, int tolerance) {
+inline int meanChannel(const SDL_Surface* picture, int left, int top, int block, int channel) {
+    int sum = 0, count = 0;
+    for (int y = top; y < std::min(top + block, picture->h); ++y)
+        for (int x = left; x < std::min(left + block, picture->w); ++x, ++count)
+            sum += static_cast<const Uint8*>(picture->pixels)[y * picture->pitch + x * 4 + channel];
+    return (sum + count / 2) / count;
+}
+
+inline Difference compare(const SDL_Surface* a, const SDL_Surface* b, int tolerance, int block = 1) {
     Difference result;
     if (!a || !b || a->w != b->w || a->h != b->h) return result;
-    long off = 0;
+    long off = 0, squares = 0;
     result.largest = 0;
-    for (int y = 0; y < a->h; ++y) {
-        const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-        const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-        for (int x = 0; x < a->w * 4; x += 4) {
+    for (int top = 0; top < a->h; top += block) {
+        for (int left = 0; left < a->w; left += block, ++squares) {
             int worst = 0;
-            for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(int(rowA[x + c]) - int(rowB[x + c])));
+            for (int c = 0; c < 4; ++c)
+                worst = std::max(worst, std::abs(meanChannel(a, left, top, block, c) - meanChannel(b, left, top, block, c)));
             result.largest = std::max(result.largest, worst);
             off += worst > tolerance;
         }
     }
-    result.offShare = static_cast<double>(off) / (static_cast<double>(a->w) * a->h);
+    result.offShare = static_cast<double>(off) / static_cast<double>(squares);
     return result;
 }
 
-// Close enough for the same drawing by two renderers: a few pixels along the edges of turned or
-// scaled pictures may differ by more, nothing else.
+// Close enough for the same drawing by two renderers. They sample scaled pictures differently (the
+// GPU filters, SDL's software renderer picks the nearest texel), which on a grainy picture makes
+// single pixels differ widely: squares of 4 x 4 pixels are compared, and a few along the edges of
+// turned pictures may still be off.
 inline ::testing::AssertionResult drawnAlike(const SDL_Surface* a, const SDL_Surface* b) {
     if (!a || !b) return ::testing::AssertionFailure() << "a picture is missing";
-    const Difference difference = compare(a, b, 12);
+    const Difference difference = compare(a, b, 12, 4);
     if (difference.offShare <= 0.005) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << difference.offShare * 100 << " % of the pixels differ by more than 12 "
+    return ::testing::AssertionFailure() << difference.offShare * 100 << " % of the 4 x 4 squares differ by more than 12 "
                                          << "(largest difference " << difference.largest << ")";
 }
 
