@@ -46,6 +46,20 @@ long visiblePixels(const SDL_Surface* surface) {
     return count;
 }
 
+// Draws, when the frame reaches it, the node into a render texture: a picture taken in the middle
+// of a frame.
+class PictureTaker : public platform::Node {
+public:
+    platform::Node* drawn = nullptr;
+    platform::RenderTexture* target = nullptr;
+    void draw(platform::Renderer&, const platform::AffineTransform&) override {
+        if (!drawn || !target) return;
+        target->begin();
+        target->visitInto(drawn);
+        target->end();
+    }
+};
+
 class WindowPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -167,6 +181,37 @@ TEST_F(WindowPicturesTest, ARenderTextureDrawnThroughTheWindowMatchesTheSoftware
     EXPECT_NE(pixelOf(inWindow.surface, 420, 320 - 260), pixelOf(inWindow.surface, 5, 5)) << "the second node is there";
     const Picture frameAfter = window_.screenshot();
     EXPECT_TRUE(windowtest::samePixels(frameAfter.surface, frameBefore.surface));
+}
+
+// The frame goes on where it was: same target, view, batch and canvases.
+TEST_F(WindowPicturesTest, APictureTakenInTheMiddleOfAFrameLeavesTheFrameAsItWas) {
+    platform::Scene* scene = sceneOfPictures();
+    auto* taker = new PictureTaker();
+    taker->autorelease();
+    scene->addChild(taker);
+    Sprite* after = Sprite::create("mixed.png");
+    after->setPosition(300, 260);
+    scene->addChild(after);
+    stage_.run(scene);
+    window_.attach();
+    stage_.frame();
+    const Picture untouched = window_.screenshot();
+
+    auto* target = platform::RenderTexture::create(64, 64);
+    target->retain();
+    Sprite* drawn = Sprite::create("mixed.png");
+    drawn->setPosition(32, 32);
+    drawn->retain();
+    taker->target = target;
+    taker->drawn = drawn;
+    const Picture withPicture = window_.screenshot();
+    taker->target = nullptr;
+    EXPECT_TRUE(windowtest::samePixels(withPicture.surface, untouched.surface));
+    ASSERT_NE(target->sprite(), nullptr);
+    // Row 40 from the top is the picture's row 32; drawn over a transparent picture, alpha is the sprite's.
+    EXPECT_EQ(target->sprite()->texture()->pixelAt(32, 40) & 0xFF, mixed(32, 32) & 0xFF) << "the picture holds the sprite";
+    target->release();
+    drawn->release();
 }
 
 } // namespace
