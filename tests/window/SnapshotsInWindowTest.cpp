@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(shelltest::assetPackPresent());
         ASSERT_NE(window_.renderer(), nullptr) << "no window: these tests run under xvfb-run (package xvfb)";
     }
-    windowtest::TestWindow window_;
+    windowtest::TestWindow& window_ = windowtest::TestWindow::shared();
 };
 
 // The pause: frozen from the first picture on, so that every picture shows the same moment.

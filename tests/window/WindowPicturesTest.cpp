@@ -97,7 +97,7 @@ protected:
         return scene;
     }
 
-    windowtest::TestWindow window_;
+    windowtest::TestWindow& window_ = windowtest::TestWindow::shared();
     platform::testing::Stage stage_;
     platform::testsupport::TestFolder folder_;
     platform::AssetLocator saved_;

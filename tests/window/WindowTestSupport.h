@@ -91,18 +91,14 @@ inline ::testing::AssertionResult samePixels(const SDL_Surface* a, const SDL_Sur
                                          << difference.largest << ")";
 }
 
-// A hidden window of the frame size with its window renderer; nullptr renderer when no display.
+// A hidden window of 960 x 640 pixels with its window renderer (nullptr when there is no display),
+// one for the whole test program: Mesa keeps a little of every OpenGL context it made, which
+// LeakSanitizer reports once SDL has unloaded the driver.
 class TestWindow {
 public:
-    TestWindow(int width = 960, int height = 640) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        window_ = SDL_CreateWindow("tests", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-        if (window_) renderer_ = platform::WindowRenderer::create(window_, false);
-    }
-    ~TestWindow() {
-        renderer_.reset();
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    static TestWindow& shared() {
+        static TestWindow* window = new TestWindow();
+        return *window;
     }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
@@ -125,6 +121,12 @@ public:
     }
 
 private:
+    TestWindow() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window_ = SDL_CreateWindow("tests", 0, 0, 960, 640, SDL_WINDOW_HIDDEN);
+        if (window_) renderer_ = platform::WindowRenderer::create(window_, false);
+    }
+
     SDL_Window* window_ = nullptr;
     std::unique_ptr<platform::WindowRenderer> renderer_;
 };
