@@ -111,7 +111,9 @@ TEST_F(DroppedPixelsTest, APictureThatCannotBeMadeAgainReadsTransparentWithAWarn
         ASSERT_NE(texture, nullptr);
         texture->dropPixels();
         std::filesystem::remove(folder_.file("gone.png"));
-        if (replaced) ASSERT_TRUE(writePicture(folder_.file("gone.png"), 9, 9, mixed));
+        if (replaced) {
+            ASSERT_TRUE(writePicture(folder_.file("gone.png"), 9, 9, mixed));
+        }
 
         EXPECT_EQ(texture->pixelAt(2, 2), 0u);
         EXPECT_EQ(texture->pixelAt(5, 4), 0u);
