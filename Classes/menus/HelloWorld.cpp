@@ -1,11 +1,13 @@
 #include "menus/HelloWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "menus/GameRegistry.h"
 #include "menus/HubWorld.h"
 #include "menus/mainscreen.h"
 #include "platform/actions/FlipX.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/base/Create.h"
 #include "platform/director/Director.h"
 #include "platform/input/Touch.h"
@@ -61,6 +63,14 @@ platform::Scene* HelloWorld::scene() {
 
 HelloWorld* HelloWorld::create() { return platform::createAutoreleased<HelloWorld>(); }
 
+std::vector<std::string> HelloWorld::pictureFiles() {
+    std::vector<std::string> files = HubWorld::pictureFiles();
+    for (int step = 1; step <= 16; ++step)
+        if (std::find(files.begin(), files.end(), lionPicture(step)) == files.end()) files.emplace_back(lionPicture(step));
+    for (const char* file : {"sound_on.png", "sound_off.png", "fx_star.png"}) files.emplace_back(file);
+    return files;
+}
+
 bool HelloWorld::init() {
     if (!Layer::init()) return false;
     setKeypadEnabled(true);
@@ -69,6 +79,8 @@ bool HelloWorld::init() {
     demoClass::ShowFullScreenAd();
     demoClass::TiqPromotion_ShowMoreButton();
     GameRegistry::resetLevels();
+    // Those the title has not had decoded yet are decoded side by side while the first are put up.
+    platform::TextureCache::shared().decodeAhead(pictureFiles());
 
     platform::Size window = platform::Director::shared().winSize();
     W_ = window.width;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "menus/GameId.h"
@@ -27,6 +28,9 @@ public:
     static platform::Scene* scene();
     static HelloWorld* create();
     bool init() override;
+    // Every picture the hub loads, its stations' idle loops and the lion's steps included, for
+    // decoding ahead.
+    static std::vector<std::string> pictureFiles();
     void onEnter() override;
 
     // [SECTION] Touches: a drag moves the landscape, a tap opens a station.

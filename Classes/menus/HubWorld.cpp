@@ -1,6 +1,7 @@
 #include "menus/HubWorld.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "platform/actions/FlipX.h"
@@ -363,6 +364,34 @@ void HubWorld::buildSnakeStation() {
     run(snake, forever({to(2, 1350, 20), to(2, 1350, -105), wait(1), to(0.01f, 1460, -55), to(2, 1460, 60),
                         to(2, 1460, -55), wait(1), to(0.001f, 1250, -55), to(2, 1240, 60), to(2, 1240, -55),
                         wait(1), to(0.01f, 1350, -105)}));
+}
+
+std::vector<std::string> HubWorld::pictureFiles() {
+    std::vector<std::string> files = Landscape::pictureFiles();
+    // Station by station, each with the frames of its idle loops.
+    const char* const stations[] = {
+        "rainbow.png", "stone1.png", "track.png", "dog.png", "dog_1.png", "dog_2.png", "dog_3.png", "dog_4.png",
+        "deer.png", "deer_1.png", "deer_2.png", "deer_3.png", "sheep.png", "sheep_1.png", "sheep_2.png",
+        "sheep_3.png", "sheep_4.png", "tiger.png", "tiger_1.png", "tiger_2.png", "tiger_3.png", "tiger_4.png",
+        "Home_meter_stone.png", "ground.png", "pipe.png", "home_Ball-Net.-Down.png", "home_basketball.png",
+        "home_Ball-Net.-up.png", "home_cat-demo.png", "c_eyeani_3.png", "c_eyeani_1.png", "c_eyeani_2.png",
+        "c_eyeani_4.png", "c_eyeani_5.png", "stick1.png", "rope.png", "round.png", "round_up.png", "fish1_1.png",
+        "fish7_2.png", "fish15_3.png", "yellow_duck.png", "leg1.png", "d_shadow.png", "y_open_eye.png", "leg2.png",
+        "leg3.png", "y_close_eye.png", "s_yellow_duck.png", "sy_open-eye.png", "sy_close-eye.png",
+        "s_white_duck.png", "sw_open-eye.png", "sw_close-eye.png", "s_black_duck.png", "sb_open-eye.png",
+        "sb_close-eye.png", "gun.png", "frog_stand.png", "frog1.png", "f_shadow.png", "frog2.png", "l_stand.png",
+        "l_shadow.png", "Home_lion_1.png", "fire1.png", "fire2.png", "fire3.png", "mouse.png", "m_eye_close.png",
+        "m_shadow.png", "m_tube.png", "m_water.png", "m_arrow.png", "water1.png", "water2.png", "water3.png",
+        "water4.png", "water5.png", "water6.png", "water7.png", "water8.png", "Home_foot-ball-net.png",
+        "penguin.png", "p_shadow.png", "p_eye1.png", "p_eye2.png", "p_eye3.png", "p_eye4.png", "fb_shadow.png",
+        "Home_football.png", "rabbit.png", "r_eyeani_1.png", "r_eyeani_2.png", "r_eyeani_3.png", "r_eyeani_4.png",
+        "Home_Carrots.png", "Home_basket-Carrots_up.png", "stand_down.png", "bomb_1.png", "gun_down.png",
+        "gun_up.png", "snail2.png", "snail1.png", "background_down.png", "holes.png", "snake.png",
+        "background_up.png", "sn_eye.png", "sn_eye1.png", "sn_eye2.png", "sn_eye3.png",
+    };
+    files.insert(files.end(), std::begin(stations), std::end(stations));
+    for (const TouchArea& area : kTouchAreas) files.emplace_back(area.file);
+    return files;
 }
 
 const char* HubWorld::touchAreaFile(GameId game) {

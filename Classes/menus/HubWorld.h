@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "menus/GameId.h"
 #include "menus/Landscape.h"
@@ -18,6 +20,8 @@ public:
     explicit HubWorld(platform::Node* world);
 
     void build();
+    // Every picture build() loads and the idle loops show, in the order they are first asked for.
+    static std::vector<std::string> pictureFiles();
 
     TiqImage* lion() const { return lion_; }
     TiqImage* lionShadow() const { return lionShadow_; }

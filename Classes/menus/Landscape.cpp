@@ -107,6 +107,15 @@ Landscape::Landscape(platform::Node* world) : world_(world) {
 
 float Landscape::groundWidth() { return unscaledWidth("Bg1.png") + unscaledWidth("Bg2.png"); }
 
+std::vector<std::string> Landscape::pictureFiles() {
+    // In the order the parts are built, which is the order they are asked for.
+    std::vector<std::string> files = {"s1.png", "s2.png", "cld1.png", "cld2.png", "Bg1.png", "Bg2.png", "Sun.png"};
+    for (const SmallCloud& cloud : kSmallClouds)
+        if (std::find(files.begin(), files.end(), cloud.file) == files.end()) files.emplace_back(cloud.file);
+    for (const char* file : {"flowers.png", "tree.png", "d_stone.png"}) files.emplace_back(file);
+    return files;
+}
+
 TiqImage* Landscape::picture(const std::string& file, float x, float y, int z) const {
     TiqImage* image = TiqImage::imageAdd(file);
     if (!image) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 
@@ -29,6 +30,8 @@ public:
 
     // The unscaled widths of "Bg1.png" and "Bg2.png" added: the width of the ground.
     static float groundWidth();
+    // Every picture the landscape's parts and groundWidth() load.
+    static std::vector<std::string> pictureFiles();
 
     // A picture at a reference position, anchor (0, 0), scale (u, v), added to the world with z.
     TiqImage* picture(const std::string& file, float x, float y, int z) const;

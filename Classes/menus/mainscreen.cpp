@@ -9,6 +9,7 @@
 #include "platform/actions/Animation.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/assets/SpriteFrameCache.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Create.h"
 #include "platform/base/Log.h"
@@ -48,6 +49,14 @@ platform::Scene* mainscreen::scene() {
 
 mainscreen* mainscreen::create() { return platform::createAutoreleased<mainscreen>(); }
 
+std::vector<std::string> mainscreen::pictureFiles() {
+    std::vector<std::string> files = {"Title_pack.png", "Title1.png",    "CloseNormal.png", "CloseSelected.png",
+                                      "sound_on.png",   "sound_off.png", "play.png",        "share.png",
+                                      "fx_star.png"};
+    for (std::string& file : Landscape::pictureFiles()) files.push_back(std::move(file));
+    return files;
+}
+
 bool mainscreen::init() {
     if (!Layer::init()) return false;
     setKeypadEnabled(true);
@@ -59,6 +68,8 @@ bool mainscreen::init() {
     }
     for (int i = 0; i < 3; ++i) demoClass::TiqPromotion_ShowMoreButton();
     GameRegistry::resetLevels();
+    // Those the splash has not had decoded yet are decoded side by side while the first are put up.
+    platform::TextureCache::shared().decodeAhead(pictureFiles());
 
     platform::Size window = platform::Director::shared().winSize();
     u_ = window.width / 1024.0f;
@@ -70,6 +81,8 @@ bool mainscreen::init() {
     buildTitle();
     buildButtons();
     TiqTimer::TiqScheduleOnce(this, &mainscreen::fun_StartSound, 0.3f);
+    // The hub's pictures are decoded while the child looks at the title.
+    platform::TextureCache::shared().decodeAhead(HelloWorld::pictureFiles());
     return true;
 }
 

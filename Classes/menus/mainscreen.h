@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Layer.h"
@@ -24,6 +25,8 @@ public:
     static platform::Scene* scene();
     static mainscreen* create();
     bool init() override;
+    // Every picture the title screen loads (the sound button's two included), for decoding ahead.
+    static std::vector<std::string> pictureFiles();
 
     // Plays "Main_Title.ogg"; 0.3 s after creation.
     void fun_StartSound(float dt);

@@ -1,6 +1,7 @@
 #include "shell/SplashActivity.h"
 
 #include "menus/mainscreen.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/base/Create.h"
 #include "platform/director/Director.h"
 #include "platform/input/Touch.h"
@@ -38,6 +39,8 @@ bool SplashActivity::init() {
         picture->applyScaleX(u_);
         picture->applyScaleY(v_);
     }
+    // The title's pictures are decoded while the child looks at the splash.
+    platform::TextureCache::shared().decodeAhead(mainscreen::pictureFiles());
     return true;
 }
 

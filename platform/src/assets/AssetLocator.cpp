@@ -101,6 +101,10 @@ bool AssetLocator::fileExists(const std::string& name) const { return !fullPathF
 std::optional<std::string> AssetLocator::readFile(const std::string& name, std::size_t maxBytes) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
+    return readPath(path, maxBytes);
+}
+
+std::optional<std::string> AssetLocator::readPath(const std::string& path, std::size_t maxBytes) {
     std::error_code error;
     auto size = fs::file_size(path, error);
     if (error || size > maxBytes) return std::nullopt;

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "ImageProbe.h"
+#include "PictureDecoder.h"
 #include "platform/assets/AssetLocator.h"
 #include "platform/base/Log.h"
 
@@ -22,14 +24,6 @@ namespace {
 
 void warnPicture(const std::string& file, const std::string& reason) {
     Log::warnOnce("picture:" + file, "Picture \"" + file + "\" not loaded: " + reason);
-}
-
-bool isTooLarge(const ImageDimensions& size) {
-    return size.width > Texture::kMaxSide || size.height > Texture::kMaxSide;
-}
-
-std::string sizeText(const ImageDimensions& size) {
-    return std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
 }
 
 constexpr std::string_view kPlaceholderPrefix = "<placeholder ";
@@ -66,6 +60,44 @@ TextureCache& TextureCache::shared() {
     return cache;
 }
 
+// The workers stop here, at exit, before the pictures they were decoding are freed.
+TextureCache::~TextureCache() = default;
+
+int TextureCache::defaultDecodeThreads() {
+    // One core stays for the frames; a phone has four to eight.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
+}
+
+void TextureCache::setDecodeThreads(int threads) {
+    threads = std::clamp(threads, 0, kMostDecodeThreads);
+    if (threads == decodeThreads_) return;
+    ahead_.reset();
+    decodeThreads_ = threads;
+}
+
+void TextureCache::decodeAhead(const std::vector<std::string>& files) {
+    if (decodeThreads_ == 0) return;
+    AssetLocator& locator = AssetLocator::shared();
+    for (const std::string& file : files) {
+        // Refused names warn when asked for, as they do without decoding ahead.
+        if (textures_.count(file) || !AssetLocator::isSafeRelativeName(file)) continue;
+        if (ahead_ && ahead_->isPending(file)) continue;
+        const std::string path = locator.fullPathForFilename(file);
+        if (path.empty()) continue;
+        if (!ahead_) ahead_ = std::make_unique<PictureDecoder>(decodeThreads_, kMaxFileBytes, Texture::kMaxSide);
+        ahead_->submit(file, path);
+    }
+}
+
+bool TextureCache::isDecodingAhead(const std::string& file) const { return ahead_ && ahead_->isPending(file); }
+
+std::size_t TextureCache::decodesAheadPending() const { return ahead_ ? ahead_->pendingCount() : 0; }
+
+void TextureCache::waitForDecodesAhead() {
+    if (ahead_) ahead_->waitUntilIdle();
+}
+
 Texture* TextureCache::addImage(const std::string& file) {
     std::optional<Size> headerSize;
     return addDecoded(file, headerSize);
@@ -76,7 +108,11 @@ Texture* TextureCache::addDecoded(const std::string& file, std::optional<Size>& 
         found->second.lastUsed = useClock_;
         return found->second.texture.get();
     }
-    Texture* texture = decode(file, headerSize);
+    Texture* texture = nullptr;
+    if (std::optional<DecodedPicture> ahead = ahead_ ? ahead_->take(file) : std::nullopt)
+        texture = textureOf(file, *ahead, headerSize);
+    else
+        texture = decode(file, headerSize);
     if (!texture) return nullptr;
     textures_[file] = {texture, useClock_};
     return texture;
@@ -113,37 +149,20 @@ Texture* TextureCache::decode(const std::string& file, std::optional<Size>& head
         warnPicture(file, "file not found");
         return nullptr;
     }
-    std::error_code error;
-    auto fileBytes = std::filesystem::file_size(path, error);
-    if (error || fileBytes > kMaxFileBytes) {
-        warnPicture(file, error ? "cannot read " + path : "file larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    DecodedPicture picture = PictureDecoder::decode(path, kMaxFileBytes, Texture::kMaxSide);
+    return textureOf(file, picture, headerSize);
+}
+
+Texture* TextureCache::textureOf(const std::string& file, DecodedPicture& picture, std::optional<Size>& headerSize) {
+    if (picture.headerSize)
+        headerSize = Size(static_cast<float>(picture.headerSize->width), static_cast<float>(picture.headerSize->height));
+    if (!picture.surface) {
+        warnPicture(file, picture.failure);
         return nullptr;
     }
-    auto bytes = AssetLocator::shared().readFile(file, kMaxFileBytes);
-    if (!bytes) {
-        warnPicture(file, "cannot read " + path);
-        return nullptr;
-    }
-    const auto size = ImageProbe::dimensions(*bytes);
-    if (size && isTooLarge(*size)) {
-        warnPicture(file, sizeText(*size) + "; at most " + std::to_string(Texture::kMaxSide) + " a side");
-        return nullptr;
-    }
-    if (size) headerSize = Size(static_cast<float>(size->width), static_cast<float>(size->height));
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!surface) {
-        warnPicture(file, std::string("cannot decode (") + IMG_GetError() + ")");
-        return nullptr;
-    }
-    if (surface->w > Texture::kMaxSide || surface->h > Texture::kMaxSide) {
-        warnPicture(file, sizeText({surface->w, surface->h}) + "; at most " + std::to_string(Texture::kMaxSide) + " a side");
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    Texture* texture = Texture::createFromSurface(surface, file);
+    Texture* texture = Texture::createFromSurface(picture.surface.release(), file);
     if (!texture) warnPicture(file, "cannot convert to RGBA");
-    else texture->setPixelSource([path] { return IMG_Load(path.c_str()); });
+    else texture->setPixelSource([path = picture.path] { return IMG_Load(path.c_str()); });
     return texture;
 }
 
@@ -156,9 +175,13 @@ Texture* TextureCache::textureForKey(const std::string& key) const {
     return found == textures_.end() ? nullptr : found->second.texture.get();
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    if (ahead_) ahead_->discardAll();
+}
 
 void TextureCache::removeUnusedTextures() {
+    if (ahead_) ahead_->discardAll();
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.texture->referenceCount() == 1) it = textures_.erase(it);
         else ++it;
@@ -181,17 +204,36 @@ void TextureCache::trimUnused() {
     }
     std::sort(unused.begin(), unused.end(),
               [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    std::vector<std::pair<std::string, std::size_t>> ahead;
+    if (ahead_) ahead = ahead_->finishedPictures();
+    for (const auto& [file, bytes] : ahead) unusedBytes += bytes;
     for (auto it : unused) {
         if (unusedBytes <= unusedBytesKept_) break;
         unusedBytes -= it->second.texture->memoryBytes();
         textures_.erase(it);
     }
+    // Those decoded for the scene coming go last: it is likely to ask for them soon.
+    for (const auto& [file, bytes] : ahead) {
+        if (unusedBytes <= unusedBytesKept_) break;
+        unusedBytes -= bytes;
+        ahead_->discard(file);
+    }
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+    textures_.erase(key);
+    // A later addImage reads the file again, as it would without decoding ahead.
+    if (ahead_) ahead_->discard(key);
+}
 
 void TextureCache::removeTexture(Texture* texture) {
     std::erase_if(textures_, [texture](const auto& entry) { return entry.second.texture.get() == texture; });
+}
+
+std::vector<std::string> TextureCache::cachedNames() const {
+    std::vector<std::string> names;
+    for (const auto& [key, entry] : textures_) names.push_back(key);
+    return names;
 }
 
 std::size_t TextureCache::totalBytes() const {

@@ -32,6 +32,8 @@ public:
     // The whole file, or nothing when it is missing, refused, unreadable or larger than maxBytes.
     std::optional<std::string> readFile(const std::string& name,
                                         std::size_t maxBytes = kDefaultMaxReadBytes) const;
+    // The whole file at a path already found (it reads no search path, so any thread may call it).
+    static std::optional<std::string> readPath(const std::string& path, std::size_t maxBytes = kDefaultMaxReadBytes);
 
     // True for a relative name without "..", empty or NUL components (no policy on absolute paths).
     static bool isSafeRelativeName(const std::string& name);
