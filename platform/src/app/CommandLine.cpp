@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/app/Script.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/render/OffscreenRenderer.h"
 
 namespace platform {
@@ -35,6 +36,7 @@ const std::map<std::string, std::string>& takes() {
         {"--seconds", "S, a number of seconds from 0 to " + secondsBound()},
         {"--banner", "N, a whole number (the view scale the host announces)"},
         {"--monkey", "N, a number of events from 1 to " + std::to_string(CommandLine::kMostMonkeyEvents)},
+        {"--decode-threads", "N, a number of threads from 0 to " + std::to_string(TextureCache::kMostDecodeThreads)},
     };
     return table;
 }
@@ -97,7 +99,7 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
     RunOptions& o = result.options;
     CLI::App app{"Tamboree: eleven touch games for young children.", "tamboree"};
     app.set_version_flag("--version", "tamboree " + version);
-    std::string frameSize, seedText, secondsText, bannerText, monkeyText;
+    std::string frameSize, seedText, secondsText, bannerText, monkeyText, decodeText;
     auto option = [&app](const char* name, std::string& text, const char* kind, const std::string& help) {
         return app.add_option(name, text, help)->type_name(kind);
     };
@@ -117,6 +119,10 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
     auto* banner = option("--banner", bannerText, "N", "answer the banner request with a view scale of N");
     auto* monkey = option("--monkey", monkeyText, "N",
                           "headless: play N seeded random events, watch for stalls, print a summary line");
+    auto* decode = option("--decode-threads", decodeText, "N",
+                          "threads that decode the next scene's pictures ahead (0 to " +
+                              std::to_string(TextureCache::kMostDecodeThreads) +
+                              "; 0: each picture is decoded when a scene first asks for it)");
     app.add_flag("--fullscreen", o.fullscreen, "a full-screen window");
     auto* mute = app.add_flag("--mute", o.mute, "open no audio device");
     auto* sound = app.add_flag("--sound", o.sound,
@@ -166,6 +172,11 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv, const 
     if (*banner) {
         o.banner = wholeNumber<int>(bannerText);
         if (!o.banner) return fail(badValue("--banner", inQuotes(bannerText)));
+    }
+    if (*decode) {
+        o.decodeThreads = wholeNumber<int>(decodeText);
+        if (!o.decodeThreads || *o.decodeThreads < 0 || *o.decodeThreads > TextureCache::kMostDecodeThreads)
+            return fail(badValue("--decode-threads", inQuotes(decodeText)));
     }
     if (*monkey) {
         if (*script) return fail("--monkey: not taken with --script; the monkey makes its own events");

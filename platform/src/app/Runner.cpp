@@ -15,6 +15,7 @@
 #include "platform/app/Script.h"
 #include "platform/app/ScriptPlayer.h"
 #include "platform/assets/AssetLocator.h"
+#include "platform/assets/TextureCache.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/EventLog.h"
@@ -170,6 +171,7 @@ bool Runner::setUpServices() {
             EventLog::shared().setStream(eventsFile_.get());
         }
     }
+    if (options_.decodeThreads) TextureCache::shared().setDecodeThreads(*options_.decodeThreads);
     AssetLocator::shared().setSearchPaths({fs::absolute(assets).string()});
     AssetLocator::shared().setWritablePath(fs::absolute(data).string());
     SettingsStore::shared().open(fs::absolute(data).string());

@@ -24,13 +24,14 @@ TEST(CommandLine, DefaultsWithoutOptions) {
     EXPECT_FALSE(result.options.seed.has_value());
     EXPECT_FALSE(result.options.seconds.has_value());
     EXPECT_FALSE(result.options.banner.has_value());
+    EXPECT_FALSE(result.options.decodeThreads.has_value());
 }
 
 TEST(CommandLine, EveryOptionIsTaken) {
     const auto result = parseArgs({"--headless", "--frame-size", "1024x768", "--assets", "/a b", "--data", "/d",
                                    "--seed", "4294967295", "--lang", "fr", "--events", "-",
                                    "--stats", "st.jsonl", "--seconds", "2.5",
-                                   "--banner", "-89", "--fullscreen", "--mute"});
+                                   "--banner", "-89", "--decode-threads", "0", "--fullscreen", "--mute"});
     ASSERT_EQ(result.exitStatus, -1) << result.message;
     const auto& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -44,6 +45,7 @@ TEST(CommandLine, EveryOptionIsTaken) {
     EXPECT_EQ(o.statsFile, "st.jsonl");
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
     EXPECT_EQ(o.banner, -89);
+    EXPECT_EQ(o.decodeThreads, 0);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.mute);
 
@@ -96,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{{"--seconds", "soon"}, "--seconds"},
                     BadArguments{{"--seconds", "-3"}, "--seconds"},
                     BadArguments{{"--banner", "eighty"}, "--banner"},
+                    BadArguments{{"--decode-threads", "17"}, "--decode-threads"},
+                    BadArguments{{"--decode-threads", "-1"}, "--decode-threads"},
+                    BadArguments{{"--decode-threads"}, "--decode-threads"},
                     BadArguments{{"--monkey", "0"}, "--monkey"},
                     BadArguments{{"--monkey", "1000000001"}, "--monkey"},
                     BadArguments{{"--monkey", "1e6"}, "--monkey"},

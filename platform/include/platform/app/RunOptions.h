@@ -21,6 +21,7 @@ struct RunOptions {
     std::optional<double> seconds;  // --seconds S (headless without a script)
     std::optional<int> banner;      // --banner N
     std::optional<long> monkeyEvents;  // --monkey N (headless, N random events)
+    std::optional<int> decodeThreads;  // --decode-threads N (unset = the texture cache's default)
     bool fullscreen = false;        // --fullscreen
     bool mute = false;              // --mute
     bool sound = false;             // --sound (headless: open the sound device all the same)
