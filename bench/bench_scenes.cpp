@@ -2,7 +2,8 @@
 // the generated asset pack: the update alone (the director's frame without a renderer), the drawing
 // at 960 x 640 off screen and in a window (xvfb-run -a; skipped when SDL cannot open one), a
 // screenshot, and the creation of each screen with the texture cache already warm. A screen adds
-// one line to the table and gets every row.
+// one line to the table and gets every row. The title and the hub are also made with a cold cache,
+// with and without their pictures decoded ahead.
 //
 // The app is launched as the program launches it (the pack as the search path, the app delegate's
 // launch with the 480 x 320 no-border design resolution, the desktop host answering the host calls),
@@ -29,6 +30,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DesktopHostInstall.h"
 #include "games/animal_race/AnimalRace1.h"
@@ -47,6 +50,7 @@
 #include "menus/HelloWorld.h"
 #include "menus/mainscreen.h"
 #include "platform/assets/AssetLocator.h"
+#include "platform/assets/SpriteFrameCache.h"
 #include "platform/assets/TextureCache.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
@@ -308,6 +312,63 @@ void creations(benchmark::State& state, const Screen& screen) {
 }
 
 
+// [SECTION] Creation with a cold texture cache: the title and the hub made with none of their
+// pictures decoded, each picture decoded when asked for (no workers) or side by side on the workers
+// as the scene asks for its own, and made once their pictures have been decoded ahead (the decoding
+// itself, which runs while the scene before is shown, outside the measured time). Each iteration
+// starts from an empty texture and sprite frame cache.
+
+enum class ColdStart { NoWorkers, SideBySide, DecodedAhead };
+
+void coldCreations(benchmark::State& state, const Screen& screen, const std::vector<std::string>& pictures,
+                   ColdStart start) {
+    if (skipWithoutPack(state)) return;
+    auto stage = stageRunning(screen);
+    TextureCache& cache = TextureCache::shared();
+    const int threads = cache.decodeThreads();
+    if (start == ColdStart::NoWorkers) cache.setDecodeThreads(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        cache.removeAllTextures();
+        SpriteFrameCache::shared().removeSpriteFrames();
+        if (start == ColdStart::DecodedAhead) {
+            cache.decodeAhead(pictures);
+            cache.waitForDecodesAhead();
+        }
+        state.ResumeTiming();
+        RefPtr<Scene> scene(screen.makeScene());
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene->cleanup();
+        scene = nullptr;
+        AutoreleasePool::shared().drain();
+        state.ResumeTiming();
+    }
+    state.counters["textures"] = static_cast<double>(cache.textureCount());
+    state.counters["threads"] = cache.decodeThreads();
+    cache.setDecodeThreads(threads);
+}
+
+void registerColdCreations() {
+    struct Row {
+        const Screen& screen;
+        std::vector<std::string> (*pictures)();
+    };
+    static const Row kRows[] = {{kTitle, &mainscreen::pictureFiles}, {kHub, &HelloWorld::pictureFiles}};
+    static const std::pair<ColdStart, const char*> kStarts[] = {{ColdStart::NoWorkers, "ColdCacheNoWorkers"},
+                                                               {ColdStart::SideBySide, "ColdCache"},
+                                                               {ColdStart::DecodedAhead, "DecodedAhead"}};
+    for (const Row& row : kRows) {
+        for (const auto& [start, suffix] : kStarts) {
+            const std::string name = std::string("BM_") + row.screen.name + "Creation" + suffix;
+            benchmark::RegisterBenchmark(name.c_str(), [&row, start](benchmark::State& state) {
+                coldCreations(state, row.screen, row.pictures(), start);
+            })->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+
 // [SECTION] Scene changes: station call-back to the game's first frame.
 
 HelloWorld* runningHub() {
@@ -435,6 +496,7 @@ BENCHMARK(BM_BasketballPhysicsStep)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     registerScreens();
+    registerColdCreations();
     registerSceneChanges();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
