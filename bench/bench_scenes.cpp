@@ -349,6 +349,41 @@ void coldCreations(benchmark::State& state, const Screen& screen, const std::vec
     cache.setDecodeThreads(threads);
 }
 
+// The first frame of the title or the hub drawn in the window, its pictures decoded ahead but never
+// shown before: what that frame costs beyond a steady one (BM_<screen>DrawWindow) is the pictures'
+// upload, measured up to the driver's flush.
+void firstDrawsInWindow(benchmark::State& state, const Screen& screen, const std::vector<std::string>& pictures) {
+    if (skipWithoutPack(state)) return;
+    WindowRenderer* renderer = window();
+    if (!renderer) {
+        state.SkipWithError("no window (run under xvfb-run -a)");
+        return;
+    }
+    auto stage = stageRunning(screen);
+    Director& director = Director::shared();
+    TextureCache& cache = TextureCache::shared();
+    double uploads = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage->run(Scene::create());  // the screen and its pictures go
+        cache.removeAllTextures();
+        SpriteFrameCache::shared().removeSpriteFrames();
+        AutoreleasePool::shared().drain();
+        cache.decodeAhead(pictures);
+        cache.waitForDecodesAhead();
+        stage->run(screen.makeScene());
+        director.setRenderer(renderer);
+        state.ResumeTiming();
+        director.drawCurrentFrame();
+        SDL_RenderFlush(renderer->sdlRenderer());
+        state.PauseTiming();
+        uploads += renderer->lastFrameStats().uploads;
+        director.setRenderer(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["uploads"] = uploads / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 void registerColdCreations() {
     struct Row {
         const Screen& screen;
@@ -365,6 +400,10 @@ void registerColdCreations() {
                 coldCreations(state, row.screen, row.pictures(), start);
             })->Unit(benchmark::kMillisecond);
         }
+        const std::string firstDraw = std::string("BM_") + row.screen.name + "FirstDrawWindow";
+        benchmark::RegisterBenchmark(firstDraw.c_str(), [&row](benchmark::State& state) {
+            firstDrawsInWindow(state, row.screen, row.pictures());
+        })->Unit(benchmark::kMillisecond);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <pthread.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -95,6 +97,8 @@ PictureDecoder::~PictureDecoder() {
 }
 
 void PictureDecoder::work() {
+    // Named for profilers and debuggers, which otherwise show it as one more main thread.
+    pthread_setname_np(pthread_self(), "picture-decode");
     std::unique_lock lock(mutex_);
     for (;;) {
         queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
