@@ -98,6 +98,25 @@ void TextureCache::waitForDecodesAhead() {
     if (ahead_) ahead_->waitUntilIdle();
 }
 
+std::vector<Texture*> TextureCache::adoptDecodedAhead(std::size_t mostBytes) {
+    std::vector<Texture*> adopted;
+    if (!ahead_ || ahead_->pendingCount() == 0) return adopted;
+    std::size_t bytes = 0;
+    for (const auto& [file, size] : ahead_->finishedPictures()) {
+        if (!adopted.empty() && bytes + size > mostBytes) break;
+        std::optional<DecodedPicture> picture = ahead_->take(file);
+        // A texture put under the name meanwhile stays.
+        if (!picture || textures_.count(file)) continue;
+        std::optional<Size> headerSize;
+        Texture* texture = textureOf(file, *picture, headerSize);
+        if (!texture) continue;
+        textures_[file] = {texture, useClock_};
+        adopted.push_back(texture);
+        bytes += size;
+    }
+    return adopted;
+}
+
 Texture* TextureCache::addImage(const std::string& file) {
     std::optional<Size> headerSize;
     return addDecoded(file, headerSize);

@@ -329,8 +329,19 @@ void Director::mainLoop(float dt) {
     deliverInput();
     if (!paused_) scheduler_->update(dt);
     swapScenes();
-    if (drawsEveryFrame_) drawCurrentFrame();
+    if (drawsEveryFrame_) {
+        drawCurrentFrame();
+        uploadPicturesDecodedAhead();
+    }
     AutoreleasePool::shared().drain();
+}
+
+// The next scene's pictures go to the renderer a few at a time while this scene is shown, so that
+// the next scene's first frame finds them there.
+void Director::uploadPicturesDecodedAhead() {
+    if (!renderer_) return;
+    for (Texture* texture : TextureCache::shared().adoptDecodedAhead(kUploadAheadBytesPerFrame))
+        renderer_->prepareTexture(texture);
 }
 
 bool Director::drawCurrentFrame() {

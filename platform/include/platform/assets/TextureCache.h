@@ -64,6 +64,9 @@ public:
     std::size_t decodesAheadPending() const;
     // Waits until every decode ahead has finished (the pictures stay pending until asked for).
     void waitForDecodesAhead();
+    // Makes textures of finished decodes ahead, about mostBytes of pixels and at least one, and keeps
+    // them as unused pictures, so that a renderer can take its copies before they are shown.
+    std::vector<Texture*> adoptDecodedAhead(std::size_t mostBytes);
 
     // Also drops every decode ahead not asked for yet.
     void removeAllTextures();

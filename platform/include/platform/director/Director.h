@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -107,6 +108,8 @@ public:
     void setRenderer(Renderer* renderer);
     // Whether mainLoop draws each frame into the renderer (the default). Headless runs turn it off and
     // draw only when a picture of the frame is wanted (drawCurrentFrame): drawing changes nothing.
+    // A frame drawn then hands the renderer up to kUploadAheadBytesPerFrame of pictures decoded ahead
+    // for the next scene (at least one picture).
     void setDrawsEveryFrame(bool draws) { drawsEveryFrame_ = draws; }
     bool drawsEveryFrame() const { return drawsEveryFrame_; }
     // Draws the running scene as it stands now into the renderer; false without renderer or scene.
@@ -116,6 +119,7 @@ public:
     void setOverlay(Node* overlay);
     Node* overlay() const { return overlay_.get(); }
     Renderer* renderer() const { return renderer_; }
+    static constexpr std::size_t kUploadAheadBytesPerFrame = 2u << 20;
 
     // [SECTION] Input, queued for the next frame. Positions in view pixels (origin top left).
     void queueTouchDown(int id, Vec2 viewPixels);
@@ -144,6 +148,7 @@ public:
     void reset();
 
 private:
+    void uploadPicturesDecodedAhead();
     Director();
     ~Director();
 

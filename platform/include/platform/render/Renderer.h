@@ -54,6 +54,10 @@ public:
     // The world rectangle the frame shows.
     Rect visibleWorldRect() const;
 
+    // Takes a copy of the picture between frames, ahead of the frame that first draws it, so that
+    // frame does not pay for it; nothing for a renderer that keeps no copies.
+    virtual void prepareTexture(Texture* texture) { (void)texture; }
+
     // A frame: clears to the colour, everything drawn lands in the frame, endFrame shows it.
     virtual void beginFrame(Color4B clearColor = {0, 0, 0, 255}) = 0;
     virtual void endFrame() = 0;

@@ -34,6 +34,7 @@ public:
     Canvas* beginCanvas(Color4B clearColor = {0, 0, 0, 0}) override;
     void endCanvas() override;
     SDL_Surface* readPixels() override;
+    void prepareTexture(Texture* texture) override;
 
     // The number of pictures currently uploaded (tests check that dead pictures are dropped).
     std::size_t uploadedTextureCount() const { return uploads_.size(); }

@@ -131,6 +131,10 @@ const SdlRenderer::Upload* SdlRenderer::uploaded(Texture* texture) {
     return &slot;
 }
 
+void SdlRenderer::prepareTexture(Texture* texture) {
+    if (texture && sdl_) uploaded(texture);
+}
+
 SDL_Texture* SdlRenderer::upload(Texture* texture, Upload& slot) {
     SDL_Surface* pixels = texture->surface();
     if (!pixels || pixels->w <= 0 || pixels->h <= 0) return nullptr;
