@@ -4,16 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include "ImageProbe.h"
 #include "PictureDecoder.h"
 #include "platform/assets/AssetLocator.h"
 #include "platform/base/Log.h"
