@@ -99,6 +99,13 @@ PictureDecoder::~PictureDecoder() {
 void PictureDecoder::work() {
     // Named for profilers and debuggers, which otherwise show it as one more main thread.
     pthread_setname_np(pthread_self(), "picture-decode");
+    decodeUntilStopped();
+    // SDL keeps each thread's error text in storage of its own, which a thread it did not start has
+    // to free itself.
+    SDL_TLSCleanup();
+}
+
+void PictureDecoder::decodeUntilStopped() {
     std::unique_lock lock(mutex_);
     for (;;) {
         queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

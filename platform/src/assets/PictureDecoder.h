@@ -70,6 +70,7 @@ private:
     using JobPtr = std::shared_ptr<Job>;
 
     void work();
+    void decodeUntilStopped();
     DecodedPicture decode(const std::string& path) const;
 
     const std::size_t maxFileBytes_;
