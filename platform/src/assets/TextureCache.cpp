@@ -175,7 +175,10 @@ Texture* TextureCache::textureOf(const std::string& file, DecodedPicture& pictur
     }
     Texture* texture = Texture::createFromSurface(picture.surface.release(), file);
     if (!texture) warnPicture(file, "cannot convert to RGBA");
-    else texture->setPixelSource([path = picture.path] { return IMG_Load(path.c_str()); });
+    else
+        texture->setPixelSource([path = picture.path] {
+            return PictureDecoder::decode(path, kMaxFileBytes, Texture::kMaxSide).surface.release();
+        });
     return texture;
 }
 
