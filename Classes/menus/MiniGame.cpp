@@ -13,6 +13,7 @@
 #include "platform/base/Random.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/ParticleSystem.h"
 #include "toolkit/TiqActions.h"
 #include "toolkit/TiqButton.h"
 #include "toolkit/TiqButtonImage.h"
@@ -318,6 +319,32 @@ bool MiniGame<Base>::touchCornerShortcuts(platform::Vec2 point) {
         return true;
     }
     return false;
+}
+
+// [SECTION] Finish particles
+
+template <class Base>
+platform::ParticleSystem* MiniGame<Base>::createFinishParticle() const {
+    platform::ParticleSystem* particle = platform::ParticleSystem::create("ANimalParticle_LevelFinish1.plist");
+    if (!particle) return nullptr;
+    particle->setScaleX(refU());
+    particle->setScaleY(refV());
+    particle->setPosition(0, 0);
+    particle->stopSystem();
+    return particle;
+}
+
+template <class Base>
+platform::ParticleSystem* MiniGame<Base>::addFinishParticle(int z) {
+    platform::ParticleSystem* particle = createFinishParticle();
+    if (particle) this->addChild(particle, z);
+    return particle;
+}
+
+template <class Base>
+void MiniGame<Base>::replayFinishParticle(platform::ParticleSystem* particle) {
+    // A reset starts the burst over whether it is stopped or still playing.
+    if (particle) particle->resetSystem();
 }
 
 // [SECTION] Pictures and reference layout

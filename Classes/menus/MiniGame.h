@@ -16,6 +16,7 @@
 
 namespace platform {
 class Label;
+class ParticleSystem;
 class Scene;
 class Touch;
 }  // namespace platform
@@ -165,8 +166,19 @@ public:
     platform::Vec2 refPoint(float x, float y) const { return {x * refU(), y * refV()}; }
 
     static constexpr float kParkedPlace = 1000000;
+    static constexpr int kFinishParticleZ = 80;
     static constexpr float kVoiceLockSeconds = 5.0f;
     static constexpr int kBoardZ = 50;
+
+protected:
+    // [SECTION] Finish particles
+    // The level-finish burst ("ANimalParticle_LevelFinish1.plist") at (0, 0), scaled to the reference
+    // layout and stopped until play ends; nullptr when it cannot be made. createFinishParticle leaves
+    // the adding to the game.
+    platform::ParticleSystem* createFinishParticle() const;
+    platform::ParticleSystem* addFinishParticle(int z = kFinishParticleZ);
+    // Plays the burst once from its start (nothing without one).
+    static void replayFinishParticle(platform::ParticleSystem* particle);
 
 private:
     static void presentScene(platform::Scene* scene);

@@ -118,7 +118,7 @@ bool Basketball1::init() {
     TiqTimer::TiqScheduleOnce(this, &Basketball1::fun_StartSound, 0.2f);
     TiqTimer::TiqSchedule(this, &Basketball1::fun_TimeMovement, 20 + 5 * randomUnit());
     addSettingsOverlay();
-    if (finishParticle_) addChild(finishParticle_, 80);
+    if (finishParticle_) addChild(finishParticle_, kFinishParticleZ);
     addCornerShortcuts(GameRegistry::nextInChain(GameId::Basketball), 1.5f);
     TiqTimer::TiqScheduleUpdate(this);
     return true;
@@ -232,13 +232,7 @@ void Basketball1::addParticles() {
         sparkle_->stopSystem();
         addChild(sparkle_, 50);
     }
-    finishParticle_ = platform::ParticleSystem::create("ANimalParticle_LevelFinish1.plist");
-    if (finishParticle_) {
-        finishParticle_->setPosition(0, 0);
-        finishParticle_->setScaleX(refU());
-        finishParticle_->setScaleY(refV());
-        finishParticle_->stopSystem();
-    }
+    finishParticle_ = createFinishParticle();
 }
 
 void Basketball1::fun_btnHomeAction(platform::Ref*) {
@@ -530,10 +524,7 @@ void Basketball1::endMatch() {
     stopAllActions();
     fun_Hide_Settings();
     SceneLoopingEffects::of(this)->stopAll();
-    if (finishParticle_) {
-        finishParticle_->stopSystem();
-        finishParticle_->resetSystem();
-    }
+    replayFinishParticle(finishParticle_);
     if (!board_) return;
     board_->show();
     if (goals_ < 1) return;

@@ -136,7 +136,7 @@ bool Egg_Shooting::init() {
     ComboStop();
     addScoreBoard();
     addSettingsOverlay();
-    addFinishParticle();
+    finishParticle_ = addFinishParticle();
     addCornerShortcuts(GameRegistry::nextInChain(GameId::EggShooting), 1.5f);
     return true;
 }
@@ -225,16 +225,6 @@ void Egg_Shooting::addEggs() {
 }
 
 void Egg_Shooting::addScoreBoard() { board_ = ScaleInScoreBoard(this, boardLook(captionKey_)); }
-
-void Egg_Shooting::addFinishParticle() {
-    finishParticle_ = platform::ParticleSystem::create("ANimalParticle_LevelFinish1.plist");
-    if (!finishParticle_) return;
-    finishParticle_->setScaleX(refU());
-    finishParticle_->setScaleY(refV());
-    finishParticle_->setPosition(0, 0);
-    finishParticle_->stopSystem();
-    addChild(finishParticle_, 80);
-}
 
 // [SECTION] Eggs and levels
 
@@ -495,10 +485,7 @@ void Egg_Shooting::GameOverAction(float) {
 
 void Egg_Shooting::Show_Score(float) {
     setTouchEnabled(true);
-    if (finishParticle_) {
-        finishParticle_->stopSystem();
-        finishParticle_->resetSystem();
-    }
+    replayFinishParticle(finishParticle_);
     fun_Hide_Settings();
     announcement_.shrinkAway();
     board_.open();

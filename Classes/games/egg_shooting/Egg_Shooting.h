@@ -137,7 +137,6 @@ private:
     void addNestsAndButtons();
     void addEggs();
     void addScoreBoard();
-    void addFinishParticle();
 
     void eggButtonTapped(platform::Ref* sender, int tag);
     void bounce(TiqButtonImage* button);

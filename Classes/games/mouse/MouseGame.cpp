@@ -70,7 +70,7 @@ bool MouseGame::init() {
     if (level_.arrowMoves()) setUpMovingArrow();
     TiqSound::playEffect("hey jump the mouse on the ring.ogg");
     addSettingsOverlay();
-    addFinishParticle();
+    finishParticle_ = addFinishParticle();
     addCornerShortcuts(GameRegistry::nextInChain(GameId::MouseGame), 2.0f);
     return true;
 }
@@ -192,16 +192,6 @@ void MouseGame::decideRain() {
                               10.0f + static_cast<float>(platform::Random::next() % 31));
     TiqTimer::TiqScheduleOnce(this, &MouseGame::StopRainDrops,
                               40.0f + static_cast<float>(platform::Random::next() % 21));
-}
-
-void MouseGame::addFinishParticle() {
-    finishParticle_ = platform::ParticleSystem::create("ANimalParticle_LevelFinish1.plist");
-    if (!finishParticle_) return;
-    finishParticle_->setScaleX(refU());
-    finishParticle_->setScaleY(refV());
-    finishParticle_->setPosition(0, 0);
-    finishParticle_->stopSystem();
-    addChild(finishParticle_, 80);
 }
 
 void MouseGame::setUpMovingArrow() {
@@ -414,10 +404,7 @@ void MouseGame::endPlay() {
 }
 
 void MouseGame::Create_LevelComplete() {
-    if (levelCompleted_ && finishParticle_) {
-        finishParticle_->stopSystem();
-        finishParticle_->resetSystem();
-    }
+    if (levelCompleted_) replayFinishParticle(finishParticle_);
     board_ = showPlainLevelBoard(levelCompleted_, language_);
 }
 

@@ -109,7 +109,6 @@ private:
     void addPanelsAndLabels();
     void addRain();
     void decideRain();
-    void addFinishParticle();
     void setUpMovingArrow();
 
     platform::Vec2 touchPoint(const platform::Touch* touch) const;

@@ -95,7 +95,7 @@ bool RabbitGame::init() {
     playStartVoice();
     TiqTimer::TiqScheduleOnce(this, &RabbitGame::PlayPickCarrot, 1.0f);
     addSettingsOverlay();
-    addFinishParticle();
+    finishParticle_ = addFinishParticle();
     addCornerShortcuts(GameRegistry::nextInChain(GameId::RabbitGame), 2.0f);
     return true;
 }
@@ -229,16 +229,6 @@ void RabbitGame::addWind() {
         addChild(particles, 3);
         wind_[i] = particles;
     }
-}
-
-void RabbitGame::addFinishParticle() {
-    finishParticle_ = platform::ParticleSystem::create("ANimalParticle_LevelFinish1.plist");
-    if (!finishParticle_) return;
-    finishParticle_->setScaleX(refU());
-    finishParticle_->setScaleY(refV());
-    finishParticle_->setPosition(0, 0);
-    finishParticle_->stopSystem();
-    addChild(finishParticle_, 80);
 }
 
 void RabbitGame::SetLevel() {
@@ -510,6 +500,6 @@ void RabbitGame::timeUp() {
 
 void RabbitGame::Create_LevelComplete(float) {
     gameOver_ = true;
-    if (passed_ && finishParticle_) finishParticle_->resetSystem();
+    if (passed_) replayFinishParticle(finishParticle_);
     board_ = showPlainLevelBoard(passed_, language_);
 }

@@ -130,7 +130,6 @@ private:
     void addAimAreaAndRabbitBox();
     void addPanelsAndLabels();
     void addWind();
-    void addFinishParticle();
     void scheduleWind();
     void playStartVoice();
 

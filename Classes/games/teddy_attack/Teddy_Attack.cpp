@@ -97,7 +97,7 @@ bool Teddy_Attack::init() {
     board_ = ScaleInScoreBoard(this, {.ownCaption = Teddy_AttackCaptions::yourScore(language_),
                                       .bestCaption = Teddy_AttackCaptions::highScore(language_)});
     addSettingsOverlay();
-    addFinishParticle();
+    finishParticle_ = addFinishParticle(kFinishZ);
     addCornerShortcuts(GameRegistry::nextInChain(GameId::TeddyAttack), 2.0f);
     return true;
 }
@@ -146,16 +146,6 @@ void Teddy_Attack::addChimneys() {
         const ChimneyPlace& place = kPlaces[static_cast<std::size_t>(i)];
         chimneyAt(i) = Teddy_AttackChimney(this, place.point, place.objectZ, place.bubbleZ, refS());
     }
-}
-
-void Teddy_Attack::addFinishParticle() {
-    finishParticle_ = platform::ParticleSystem::create("ANimalParticle_LevelFinish1.plist");
-    if (!finishParticle_) return;
-    finishParticle_->setScaleX(refU());
-    finishParticle_->setScaleY(refV());
-    finishParticle_->setPosition(0, 0);
-    finishParticle_->stopSystem();
-    addChild(finishParticle_, kFinishZ);
 }
 
 // [SECTION] Chimneys
@@ -448,10 +438,7 @@ void Teddy_Attack::GameOverAction(float) {
 }
 
 void Teddy_Attack::Show_Score(float) {
-    if (finishParticle_) {
-        finishParticle_->stopSystem();
-        finishParticle_->resetSystem();
-    }
+    replayFinishParticle(finishParticle_);
     fun_Hide_Settings();
     setTouchEnabled(true);
     banner_.shrinkAway();

@@ -125,7 +125,6 @@ private:
     void addMatchClock();
     void addLevelAndScore();
     void addChimneys();
-    void addFinishParticle();
     // The object's up, wait and down moves, and a call at the end when `landing` is set.
     void flyObject(TiqImage* sprite, platform::Vec2 point, float stay, int index, bool landing);
     TiqImage* addFlyingSprite(const char* file, platform::Vec2 point, int z);
