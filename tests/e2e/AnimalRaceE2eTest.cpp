@@ -16,8 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 #include "RaceWinRoute.h"
 
 using nlohmann::json;
@@ -32,25 +32,17 @@ constexpr const char* kSeed = "11";
 const GameScriptRun& lostRace() {
     static const GameScriptRun run = GameScriptRun::make("race-lost", kSeed, [](const GameScriptRun& run) {
         std::ostringstream script;
-        script << HubRoute::toStation(GameId::AnimalRace, run.work.string()) <<
-                  "wait 0.5\n"
-                  "expect scene AnimalRace1\n"
+        script << GameScriptLines::intoGame(GameId::AnimalRace, "AnimalRace1", run) <<
                   "wait 0.5\n"
                   "dump " << run.path("choice.json") << "\n"
                   "tap " << kDeerBox << "\n"
                   "# the opponents reach the flag in well under two minutes\n"
                   "wait 120\n"
                   "expect scene AnimalRace1\n"
-                  "dump " << run.path("board.json") << "\n"
-                  "screenshot " << run.path("board.png") << "\n"
-                  "tap " << kBoardRight << "\n"
-                  "frames 2\n"
-                  "expect scene AnimalRace1\n"
-                  "wait 1\n"
+               << GameScriptLines::captureBoard(run) << GameScriptLines::tapInto(kBoardRight, "AnimalRace1")
+               << "wait 1\n"
                   "dump " << run.path("replay.json") << "\n"
-                  "back\n"
-                  "frames 2\n"
-                  "expect scene HelloWorld\n";
+               << GameScriptLines::backToHub();
         return script.str();
     });
     return run;
@@ -67,14 +59,10 @@ const GameScriptRun& wonRace() {
                       "expect scene AnimalRace1\n"
                       "wait 0.5\n"
                       "dump " << run.path("board.json") << "\n"
-                      "tap " << kBoardRight << "\n"
-                      "frames 2\n"
-                      "expect scene AnimalRace1\n"
-                      "wait 1\n"
+                   << GameScriptLines::tapInto(kBoardRight, "AnimalRace1")
+                   << "wait 1\n"
                       "dump " << run.path("next.json") << "\n"
-                      "back\n"
-                      "frames 2\n"
-                      "expect scene HelloWorld\n";
+                   << GameScriptLines::backToHub();
             return script.str();
         });
         if (!why.empty()) made.program.err += ": " + why;
@@ -93,10 +81,6 @@ protected:
 
 using AnimalRaceE2e = RaceE2e<&lostRace>;
 using AnimalRaceWonE2e = RaceE2e<&wonRace>;
-
-std::vector<const json*> nodesShowing(const json& scene, const std::string& file) {
-    return nodesWhere(scene, "texture", file);
-}
 
 // Whether a node is shown and its box lies inside the window.
 bool onScreen(const json& node, const json& window) {

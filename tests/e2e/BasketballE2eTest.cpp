@@ -16,43 +16,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 
 using nlohmann::json;
 
 namespace {
 
+constexpr const char* kBoardReplay = "600 275";
+
 const GameScriptRun& basketballMatches() {
     static const GameScriptRun run = GameScriptRun::make("basketball", "5", [](const GameScriptRun& run) {
         std::ostringstream script;
-        script << HubRoute::toStation(GameId::Basketball, run.work.string())
-                  << "wait 0.5\n"
-                  "expect scene Basketball1\n"
-                  "# a quick drag straight up: the ball rises above the top hoop\n"
+        script << GameScriptLines::intoGame(GameId::Basketball, "Basketball1", run)
+               << "# a quick drag straight up: the ball rises above the top hoop\n"
                   "drag 512 125 512 425 0.1667\n"
                   "wait 1\n"
-                  "screenshot "
-                  << run.path("playing.png")
-                  << "\n"
+                  "screenshot " << run.path("playing.png") << "\n"
                   "wait 51\n"
                   "expect scene Basketball1\n"
-                  "dump "
-                  << run.path("won-board.json")
-                  << "\n"
-                  "screenshot "
-                  << run.path("won-board.png")
-                  << "\n"
-                  "tap 600 275\n"
-                  "frames 2\n"
-                  "expect scene Basketball1\n"
-                  "wait 52\n"
-                  "dump "
-                  << run.path("empty-board.json")
-                  << "\n"
-                  "back\n"
-                  "frames 2\n"
-                  "expect scene HelloWorld\n";
+               << GameScriptLines::captureBoard(run, "won-board")
+               << GameScriptLines::tapInto(kBoardReplay, "Basketball1")
+               << "wait 52\n"
+                  "dump " << run.path("empty-board.json") << "\n"
+               << GameScriptLines::backToHub();
         return script.str();
     });
     return run;

@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 
 using nlohmann::json;
 
@@ -26,30 +26,14 @@ constexpr const char* kBoardReplay = "600 280";
 const GameScriptRun& duckRound() {
     static const GameScriptRun run = GameScriptRun::make("duck", "11", [](const GameScriptRun& run) {
         std::ostringstream script;
-        script << HubRoute::toStation(GameId::DuckShooting, run.work.string())
-                  << "wait 0.5\n"
-                  "expect scene DuckShooting\n"
-                  "tap 300 330\n"
+        script << GameScriptLines::intoGame(GameId::DuckShooting, "DuckShooting", run)
+               << "tap 300 330\n"
                   "wait 0.5\n"
                   "tap 700 450\n"
                   "wait 60\n"
                   "expect scene DuckShooting\n"
                   "wait 1.5\n"
-                  "dump "
-                  << run.path("board.json")
-                  << "\n"
-                  "screenshot "
-                  << run.path("board.png")
-                  << "\n"
-                  "tap "
-                  << kBoardReplay
-                  << "\n"
-                  "frames 2\n"
-                  "expect scene DuckShooting\n"
-                  "wait 1\n"
-                  "back\n"
-                  "frames 2\n"
-                  "expect scene HelloWorld\n";
+               << GameScriptLines::captureBoard(run) << GameScriptLines::replayThenBack(kBoardReplay, "DuckShooting");
         return script.str();
     });
     return run;

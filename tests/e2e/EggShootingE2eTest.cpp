@@ -15,12 +15,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 
 using nlohmann::json;
 
 namespace {
+
+constexpr const char* kBoardReplay = "600 280";
 
 std::string buttonTaps() {
     std::ostringstream taps;
@@ -32,21 +34,12 @@ std::string buttonTaps() {
 const GameScriptRun& eggMatch() {
     static const GameScriptRun run = GameScriptRun::make("egg", "11", [](const GameScriptRun& run) {
         std::ostringstream script;
-        script << HubRoute::toStation(GameId::EggShooting, run.work.string())
-                  << "wait 1\n"
-                  "expect scene Egg_Shooting\n"
-                  << buttonTaps()
-                  << "# 42 s of clock, 5 s to the board, 1.3 s for it to open\n"
+        script << GameScriptLines::intoGame(GameId::EggShooting, "Egg_Shooting", run, "1") << buttonTaps()
+               << "# 42 s of clock, 5 s to the board, 1.3 s for it to open\n"
                   "wait 41\n"
                   "expect scene Egg_Shooting\n"
                   "dump " << run.path("board.json") << "\n"
-                  "tap 600 280\n"
-                  "frames 2\n"
-                  "expect scene Egg_Shooting\n"
-                  "wait 0.5\n"
-                  "back\n"
-                  "frames 2\n"
-                  "expect scene HelloWorld\n";
+               << GameScriptLines::replayThenBack(kBoardReplay, "Egg_Shooting", "0.5");
         return script.str();
     });
     return run;

@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -28,18 +28,13 @@ constexpr const char* kBoardSecond = "600 295";
 
 // Both games start at the fish station.
 std::string atTheStation(const GameScriptRun& run) {
-    return HubRoute::toStation(GameId::FishPick, run.work.string()) + "wait 0.5\nexpect scene FishPick\n";
+    return GameScriptLines::intoGame(GameId::FishPick, "FishPick", run);
 }
 
 const GameScriptRun& lostGame() {
     static const GameScriptRun run = GameScriptRun::make("fish-lost", "11", [](const GameScriptRun& r) {
-        return atTheStation(r) +
-               std::string(
-                   "wait 101.5\n"
-                   "expect scene FishPick\n"
-                   "dump ") +
-               r.path("board.json") + "\nscreenshot " + r.path("board.png") + "\ntap " + kBoardHome +
-               "\nframes 2\nexpect scene mainscreen\n";
+        return atTheStation(r) + "wait 101.5\nexpect scene FishPick\n" + GameScriptLines::captureBoard(r) +
+               GameScriptLines::tapInto(kBoardHome, "mainscreen");
     });
     return run;
 }
@@ -48,10 +43,9 @@ const GameScriptRun& wonGame() {
     static const GameScriptRun run = GameScriptRun::make("fish-won", "8", [](const GameScriptRun& r) {
         return atTheStation(r) +
                std::string("down ") + kReelButton + "\nwait 101\nup " + kReelButton +
-               "\nexpect scene FishPick\ndump " + r.path("board.json") + "\ntap " + kBoardSecond +
-               "\nframes 2\nexpect scene FishPick\ndump " + r.path("next.json") +
-               "\nback\nframes 2\n"
-               "expect scene HelloWorld\n";
+               "\nexpect scene FishPick\ndump " + r.path("board.json") + "\n" +
+               GameScriptLines::tapInto(kBoardSecond, "FishPick") + "dump " + r.path("next.json") + "\n" +
+               GameScriptLines::backToHub();
     });
     return run;
 }
@@ -68,18 +62,7 @@ bool boardShown(const json& dump) {
     return box[0].get<float>() >= 0 && box[0].get<float>() < 480;
 }
 
-class FishPickE2e : public testing::Test {
-protected:
-    static void TearDownTestSuite() {
-        if (!GameScriptRun::packPresent()) return;
-        fs::remove_all(lostGame().work);
-        fs::remove_all(wonGame().work);
-    }
-    void SetUp() override {
-        ASSERT_TRUE(GameScriptRun::packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
-                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
-    }
-};
+using FishPickE2e = GameScriptRunsSuite<&lostGame, &wonGame>;
 
 TEST_F(FishPickE2e, TheClockRunsOutAndTheFailedBoardsHomeLeadsToTheTitle) {
     const GameScriptRun& run = lostGame();

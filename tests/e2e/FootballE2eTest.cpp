@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -17,10 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -35,8 +33,7 @@ constexpr const char* kBoardHome = "400 275";
 // Both games start at the penguin station.
 GameScriptRun footballGame(const std::string& name, const std::function<std::string(const GameScriptRun&)>& game) {
     return GameScriptRun::make(name, "11", [&game](const GameScriptRun& run) {
-        return HubRoute::toStation(GameId::PenguinFootball, run.work.string()) + "wait 0.5\nexpect scene football\n" +
-               game(run);
+        return GameScriptLines::intoGame(GameId::PenguinFootball, "football", run) + game(run);
     });
 }
 
@@ -53,11 +50,7 @@ const GameScriptRun& playedGame() {
                  "screenshot " << r.path("miss.png") << "\n"
                  "wait 72\n"
                  "expect scene football\n"
-                 "dump " << r.path("board.json") << "\n"
-                 "screenshot " << r.path("board.png") << "\n"
-                 "tap " << kBoardHome << "\n"
-                 "frames 2\n"
-                 "expect scene HelloWorld\n";
+              << GameScriptLines::captureBoard(r) << GameScriptLines::tapInto(kBoardHome, "HelloWorld");
         return lines.str();
     });
     return run;
@@ -65,22 +58,13 @@ const GameScriptRun& playedGame() {
 
 const GameScriptRun& gameLeftByBack() {
     static const GameScriptRun run = footballGame("football-back", [](const GameScriptRun&) {
-        return std::string("wait 2\nback\nframes 2\nexpect scene HelloWorld\n");
+        return "wait 2\n" + GameScriptLines::backToHub();
     });
     return run;
 }
 
-class FootballE2e : public testing::Test {
+class FootballE2e : public GameScriptRunsSuite<&playedGame, &gameLeftByBack> {
 protected:
-    static void TearDownTestSuite() {
-        if (!GameScriptRun::packPresent()) return;
-        fs::remove_all(playedGame().work);
-        fs::remove_all(gameLeftByBack().work);
-    }
-    void SetUp() override {
-        ASSERT_TRUE(GameScriptRun::packPresent()) << "no asset pack at " << TAMBOREE_ASSET_PACK
-                                   << " (the build makes it: cmake --build BUILD --target asset_pack)";
-    }
     static const GameScriptRun& played() {
         const GameScriptRun& run = playedGame();
         EXPECT_EQ(run.program.status, 0) << run.program.err;

@@ -14,12 +14,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
 #include "HubRoute.h"
 
 using nlohmann::json;
 
 namespace {
+
+constexpr const char* kBoardReplay = "600 275";
 
 const GameScriptRun& frogRun() {
     static const GameScriptRun run = GameScriptRun::make("frog", "11", [](const GameScriptRun& run) {
@@ -38,14 +41,7 @@ const GameScriptRun& frogRun() {
                   "wait 20\n"
                   "expect scene FrogFun\n"
                   "dump " << run.path("board.json") << "\n"
-                  "# the board's replay button\n"
-                  "tap 600 275\n"
-                  "frames 2\n"
-                  "expect scene FrogFun\n"
-                  "wait 1\n"
-                  "back\n"
-                  "frames 2\n"
-                  "expect scene HelloWorld\n";
+               << GameScriptLines::replayThenBack(kBoardReplay, "FrogFun");
         return script.str();
     });
     return run;

@@ -123,3 +123,7 @@ std::vector<const json*> nodesWhere(const json& scene, const std::string& field,
         scene, [&](const json& node) { return node.value(field, "") == value; }, found);
     return found;
 }
+
+std::vector<const json*> nodesShowing(const json& scene, const std::string& file) {
+    return nodesWhere(scene, "texture", file);
+}

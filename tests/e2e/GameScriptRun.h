@@ -55,19 +55,29 @@ struct GameScriptRun {
     nlohmann::json dump(const std::string& name) const;
 };
 
-// A suite reading one shared run: every test fails when the pack is missing or the run did not exit
-// 0, and the run's folder goes when the suite ends (unless TAMBOREE_KEEP_E2E is set, to look at it).
-template <const GameScriptRun& (*Which)()>
-class GameScriptSuite : public testing::Test {
+// A suite reading shared runs: every test fails when the pack is missing, and the runs' folders go
+// when the suite ends (unless TAMBOREE_KEEP_E2E is set, to look at them).
+template <const GameScriptRun& (*... Runs)()>
+class GameScriptRunsSuite : public testing::Test {
 protected:
     static void TearDownTestSuite() {
         if (GameScriptRun::packPresent() && !std::getenv("TAMBOREE_KEEP_E2E"))
-            std::filesystem::remove_all(Which().work);
+            (std::filesystem::remove_all(Runs().work), ...);
     }
     void SetUp() override {
         ASSERT_TRUE(GameScriptRun::packPresent())
             << "no asset pack at " << TAMBOREE_ASSET_PACK
             << " (the build makes it: cmake --build BUILD --target asset_pack)";
+    }
+};
+
+// A suite reading one shared run: besides, every test fails when the run did not exit 0.
+template <const GameScriptRun& (*Which)()>
+class GameScriptSuite : public GameScriptRunsSuite<Which> {
+protected:
+    void SetUp() override {
+        GameScriptRunsSuite<Which>::SetUp();
+        if (testing::Test::HasFatalFailure()) return;
         ASSERT_EQ(run().program.status, 0) << run().program.err;
     }
     static const GameScriptRun& run() { return Which(); }
@@ -79,3 +89,5 @@ void collectNodes(const nlohmann::json& node, const std::function<bool(const nlo
 // Nodes whose string field has the value ("texture" for a picture, "text" for a label).
 std::vector<const nlohmann::json*> nodesWhere(const nlohmann::json& scene, const std::string& field,
                                               const std::string& value);
+// The pictures showing the file.
+std::vector<const nlohmann::json*> nodesShowing(const nlohmann::json& scene, const std::string& file);

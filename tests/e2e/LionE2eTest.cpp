@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 
 using nlohmann::json;
 
@@ -28,9 +28,7 @@ constexpr const char* kFailedBoardReplay = "600 290";
 const GameScriptRun& lionRun() {
     static const GameScriptRun run = GameScriptRun::make("lion", "11", [](const GameScriptRun& run) {
         std::ostringstream script;
-        script << HubRoute::toStation(GameId::LionRingJump, run.work.string()) <<
-                  "wait 0.5\n"
-                  "expect scene HelloWorld_lion\n"
+        script << GameScriptLines::intoGame(GameId::LionRingJump, "HelloWorld_lion", run) <<
                   "screenshot " << run.path("start.png") << "\n"
                   "down " << kForward << "\n"
                   "wait 1.5\n"
@@ -38,15 +36,8 @@ const GameScriptRun& lionRun() {
                   "wait 8\n"
                   "up " << kForward << "\n"
                   "wait 1\n"
-                  "dump " << run.path("board.json") << "\n"
-                  "screenshot " << run.path("board.png") << "\n"
-                  "tap " << kFailedBoardReplay << "\n"
-                  "frames 2\n"
-                  "expect scene HelloWorld_lion\n"
-                  "wait 1\n"
-                  "back\n"
-                  "frames 2\n"
-                  "expect scene HelloWorld\n";
+               << GameScriptLines::captureBoard(run)
+               << GameScriptLines::replayThenBack(kFailedBoardReplay, "HelloWorld_lion");
         return script.str();
     });
     return run;

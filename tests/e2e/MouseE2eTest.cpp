@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 
 using nlohmann::json;
 
@@ -29,9 +29,7 @@ constexpr const char* kFailedBoardReplay = "600 290";
 const GameScriptRun& mouseLevel() {
     static const GameScriptRun run = GameScriptRun::make("mouse", "11", [](const GameScriptRun& run) {
         std::ostringstream script;
-        script << HubRoute::toStation(GameId::MouseGame, run.work.string()) <<
-                  "wait 0.5\n"
-                  "expect scene MouseGame\n"
+        script << GameScriptLines::intoGame(GameId::MouseGame, "MouseGame", run) <<
                   "screenshot " << run.path("play.png") << "\n"
                   "# a swipe from the ring up to the arrow, where level 1 lands\n"
                   "drag " << kRing << " " << kArrow << " 0.1\n"
@@ -39,14 +37,8 @@ const GameScriptRun& mouseLevel() {
                   "screenshot " << run.path("landed.png") << "\n"
                   "wait 61\n"
                   "expect scene MouseGame\n"
-                  "dump " << run.path("board.json") << "\n"
-                  "screenshot " << run.path("board.png") << "\n"
-                  "tap " << kFailedBoardReplay << "\n"
-                  "frames 2\n"
-                  "expect scene MouseGame\n"
-                  "back\n"
-                  "frames 2\n"
-                  "expect scene HelloWorld\n";
+               << GameScriptLines::captureBoard(run)
+               << GameScriptLines::replayThenBack(kFailedBoardReplay, "MouseGame", "");
         return script.str();
     });
     return run;
@@ -57,10 +49,6 @@ protected:
     // Seconds after the mouse game started.
     static double sinceGameStart(double t) { return t - *run().sceneStart("MouseGame"); }
 };
-
-std::vector<const json*> nodesShowing(const json& scene, const std::string& file) {
-    return nodesWhere(scene, "texture", file);
-}
 
 TEST_F(MouseE2e, FromTheHubToTheGameReplayedAndBackToTheHub) {
     EXPECT_EQ(run().sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld",

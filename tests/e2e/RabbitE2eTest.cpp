@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 
 using nlohmann::json;
 
@@ -28,20 +28,14 @@ constexpr const char* kFailedBoardHome = "400 290";
 const GameScriptRun& rabbitLevel() {
     static const GameScriptRun run = GameScriptRun::make("rabbit", "11", [](const GameScriptRun& run) {
         std::ostringstream script;
-        script << HubRoute::toStation(GameId::RabbitGame, run.work.string()) <<
-                  "wait 0.5\n"
-                  "expect scene RabbitGame\n"
+        script << GameScriptLines::intoGame(GameId::RabbitGame, "RabbitGame", run) <<
                   "tap " << kBasket << "\n"
                   "wait 0.4\n"
                   "# a quick flick to the far left, where no spot of level 1 lies\n"
                   "drag 512 235 150 650 0.08\n"
                   "wait 60\n"
                   "expect scene RabbitGame\n"
-                  "dump " << run.path("board.json") << "\n"
-                  "screenshot " << run.path("board.png") << "\n"
-                  "tap " << kFailedBoardHome << "\n"
-                  "frames 2\n"
-                  "expect scene mainscreen\n";
+               << GameScriptLines::captureBoard(run) << GameScriptLines::tapInto(kFailedBoardHome, "mainscreen");
         return script.str();
     });
     return run;
@@ -52,10 +46,6 @@ protected:
     // Seconds after the rabbit game started.
     static double sinceGameStart(double t) { return t - *run().sceneStart("RabbitGame"); }
 };
-
-std::vector<const json*> nodesShowing(const json& scene, const std::string& file) {
-    return nodesWhere(scene, "texture", file);
-}
 
 TEST_F(RabbitE2e, FromTheHubToTheGameAndHomeToTheTitle) {
     EXPECT_EQ(run().sceneClasses(),

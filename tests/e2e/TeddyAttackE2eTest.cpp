@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameScriptLines.h"
 #include "GameScriptRun.h"
-#include "HubRoute.h"
 
 using nlohmann::json;
 
@@ -37,22 +37,12 @@ std::string tapsOverTheChimneys() {
 const GameScriptRun& teddyMatch() {
     static const GameScriptRun run = GameScriptRun::make("teddy", "11", [](const GameScriptRun& run) {
         std::ostringstream script;
-        script << HubRoute::toStation(GameId::TeddyAttack, run.work.string())
-                  << "wait 0.5\n"
-                  "expect scene Teddy_Attack\n"
-                  "wait 2.5\n"
+        script << GameScriptLines::intoGame(GameId::TeddyAttack, "Teddy_Attack", run)
+               << "wait 2.5\n"
                   << tapsOverTheChimneys()
                   << "wait 70\n"
                   "expect scene Teddy_Attack\n"
-                  "dump " << run.path("board.json") << "\n"
-                  "screenshot " << run.path("board.png") << "\n"
-                  "tap " << kBoardReplay << "\n"
-                  "frames 2\n"
-                  "expect scene Teddy_Attack\n"
-                  "wait 1\n"
-                  "back\n"
-                  "frames 2\n"
-                  "expect scene HelloWorld\n";
+               << GameScriptLines::captureBoard(run) << GameScriptLines::replayThenBack(kBoardReplay, "Teddy_Attack");
         return script.str();
     });
     return run;
