@@ -15,10 +15,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Geometry.h"
 #include "platform/director/Director.h"
 #include "support/AppStage.h"
 
 namespace gametest {
+
+// The frame's corner shortcuts, in reference units.
+inline constexpr platform::Vec2 kMenuShortcut{60, 660};
+inline constexpr platform::Vec2 kNextShortcut{60, 590};
 
 struct GameSettings {
     std::string language = "en";
@@ -67,6 +72,24 @@ protected:
     std::string lastSceneClass() { return apptest::lastSceneClass(stage()); }
 
     std::unique_ptr<apptest::AppStage> stage_;
+};
+
+// The settings of a game that keeps its level in a process-wide number.
+struct LevelSettings {
+    int level = 1;
+    std::string language = "en";
+    std::uint32_t seed = 7;
+};
+
+// The fixture of such a game: start() sets the number at `Level` before the scene is made.
+template <class Game, int* Level>
+class LevelGameFixture : public GameFixture<Game> {
+protected:
+    void start(LevelSettings settings = {}) {
+        GameFixture<Game>::start({.language = settings.language,
+                                  .seed = settings.seed,
+                                  .beforeGame = [level = settings.level] { *Level = level; }});
+    }
 };
 
 }  // namespace gametest

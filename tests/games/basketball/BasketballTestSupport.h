@@ -21,8 +21,8 @@ namespace baskettest {
 
 // Where the child's finger goes, in reference units.
 inline constexpr platform::Vec2 kBall{512, 125};
-inline constexpr platform::Vec2 kMenuShortcut{60, 660};
-inline constexpr platform::Vec2 kNextShortcut{60, 590};
+using gametest::kMenuShortcut;
+using gametest::kNextShortcut;
 inline constexpr platform::Vec2 kBoardHome{400, 275};
 inline constexpr platform::Vec2 kBoardReplay{600, 275};
 

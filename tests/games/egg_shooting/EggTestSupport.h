@@ -31,8 +31,8 @@ inline std::string pictureOf(const platform::Node* node) {
 
 // Where the child's finger goes, in reference units.
 inline constexpr platform::Vec2 kPauseButton{224, 590};
-inline constexpr platform::Vec2 kMenuShortcut{60, 660};
-inline constexpr platform::Vec2 kNextShortcut{60, 590};
+using gametest::kMenuShortcut;
+using gametest::kNextShortcut;
 inline constexpr platform::Vec2 kBoardHome{400, 280};
 inline constexpr platform::Vec2 kBoardReplay{600, 280};
 

@@ -20,8 +20,8 @@ namespace fishtest {
 
 // Where the child's finger goes, in reference units.
 inline constexpr platform::Vec2 kReelButton{943, 130};
-inline constexpr platform::Vec2 kMenuShortcut{60, 660};
-inline constexpr platform::Vec2 kNextShortcut{60, 590};
+using gametest::kMenuShortcut;
+using gametest::kNextShortcut;
 inline constexpr platform::Vec2 kBoardHome{400, 295};
 inline constexpr platform::Vec2 kBoardSecond{600, 295};  // replay or next
 
@@ -35,20 +35,10 @@ inline constexpr float kDeepSwimY = 100;
 // A fish kind (the draw k) of each colour group, as [group - 1], and the way it swims.
 inline constexpr int kFishOfGroup[] = {0, 3, 6, 9, 12};
 
-struct GameSettings {
-    int level = 1;
-    std::string language = "en";
-    std::uint32_t seed = 7;
-};
+using GameSettings = gametest::LevelSettings;
 
-class FishFixture : public gametest::GameFixture<FishPick> {
+class FishFixture : public gametest::LevelGameFixture<FishPick, &Fish_Level> {
 protected:
-    void start(GameSettings settings = {}) {
-        GameFixture::start({.language = settings.language,
-                            .seed = settings.seed,
-                            .beforeGame = [level = settings.level] { Fish_Level = level; }});
-    }
-
     // No creature comes unless a test sends it: the pond's own sendings stop and the first five go.
     void quietPond() {
         TiqTimer::TiqUnschedule(game(), &FishPick::fun_GenerateFish);

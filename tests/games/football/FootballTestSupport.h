@@ -25,8 +25,8 @@ namespace footballtest {
 
 // Where the child's finger goes, in reference units.
 inline constexpr platform::Vec2 kSpot{512, 150};
-inline constexpr platform::Vec2 kMenuShortcut{60, 660};
-inline constexpr platform::Vec2 kNextShortcut{60, 590};
+using gametest::kMenuShortcut;
+using gametest::kNextShortcut;
 inline constexpr platform::Vec2 kBoardHome{400, 275};
 inline constexpr platform::Vec2 kBoardReplay{600, 275};
 

@@ -22,7 +22,7 @@ namespace frogtest {
 inline constexpr platform::Vec2 kShortTap{300, 400};
 inline constexpr platform::Vec2 kLongTap{800, 400};
 inline constexpr platform::Vec2 kMiddleTap{512, 400};
-inline constexpr platform::Vec2 kMenuShortcut{60, 660};
+using gametest::kMenuShortcut;
 inline constexpr platform::Vec2 kBoardHome{400, 275};
 inline constexpr platform::Vec2 kBoardReplay{600, 275};
 

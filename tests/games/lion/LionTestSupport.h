@@ -21,20 +21,10 @@ inline constexpr platform::Vec2 kForward{200, 130};
 inline constexpr platform::Vec2 kBack{70, 130};
 inline constexpr platform::Vec2 kJump{900, 130};
 
-struct GameSettings {
-    int level = 1;
-    std::string language = "en";
-    std::uint32_t seed = 7;
-};
+using GameSettings = gametest::LevelSettings;
 
-class LionFixture : public gametest::GameFixture<HelloWorld_lion> {
+class LionFixture : public gametest::LevelGameFixture<HelloWorld_lion, &LION_LEVEL_NO> {
 protected:
-    void start(GameSettings settings = {}) {
-        GameFixture::start({.language = settings.language,
-                            .seed = settings.seed,
-                            .beforeGame = [level = settings.level] { LION_LEVEL_NO = level; }});
-    }
-
     // The lion's x in reference units of the course.
     float lionX() const { return game()->lion()->positionX() / u(); }
     float lionY() const { return game()->lion()->positionY() / v(); }

@@ -18,23 +18,13 @@ namespace mousetest {
 
 // Where the child's finger goes, in reference units.
 inline constexpr platform::Vec2 kRing{510, 120};
-inline constexpr platform::Vec2 kMenuShortcut{60, 660};
-inline constexpr platform::Vec2 kNextShortcut{60, 590};
+using gametest::kMenuShortcut;
+using gametest::kNextShortcut;
 
-struct GameSettings {
-    int level = 1;
-    std::string language = "en";
-    std::uint32_t seed = 7;
-};
+using GameSettings = gametest::LevelSettings;
 
-class MouseFixture : public gametest::GameFixture<MouseGame> {
+class MouseFixture : public gametest::LevelGameFixture<MouseGame, &MOUSE_LEVEL_NO> {
 protected:
-    void start(GameSettings settings = {}) {
-        GameFixture::start({.language = settings.language,
-                            .seed = settings.seed,
-                            .beforeGame = [level = settings.level] { MOUSE_LEVEL_NO = level; }});
-    }
-
     // Down at `from`, four moves along the line, up at `to` (reference units).
     void swipe(platform::Vec2 from, platform::Vec2 to) {
         const platform::Vec2 a = from, b = to;

@@ -20,24 +20,13 @@ namespace rabbittest {
 // Where the child's finger goes, in reference units.
 inline constexpr platform::Vec2 kBasket{165.5f, 218.2f};
 inline constexpr platform::Vec2 kFlickStart{512, 235};
-inline constexpr platform::Vec2 kMenuShortcut{60, 660};
-inline constexpr platform::Vec2 kNextShortcut{60, 590};
+using gametest::kMenuShortcut;
+using gametest::kNextShortcut;
 
-struct GameSettings {
-    int level = 1;
-    std::string language = "en";
-    std::uint32_t seed = 7;
-};
+using GameSettings = gametest::LevelSettings;
 
-class RabbitFixture : public gametest::GameFixture<RabbitGame> {
+class RabbitFixture : public gametest::LevelGameFixture<RabbitGame, &RABBIT_LEVEL_NO> {
 protected:
-    // Launches the app and runs a fresh rabbit game at the level.
-    void start(GameSettings settings = {}) {
-        GameFixture::start({.language = settings.language,
-                            .seed = settings.seed,
-                            .beforeGame = [level = settings.level] { RABBIT_LEVEL_NO = level; }});
-    }
-
     // [SECTION] Touches
     // Taps the basket and waits until the carrot has reached its place.
     void pickCarrot() {

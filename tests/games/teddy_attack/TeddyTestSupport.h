@@ -16,8 +16,8 @@
 namespace teddytest {
 
 inline constexpr platform::Vec2 kPauseButton{224, 650};
-inline constexpr platform::Vec2 kMenuShortcut{60, 660};
-inline constexpr platform::Vec2 kNextShortcut{60, 590};
+using gametest::kMenuShortcut;
+using gametest::kNextShortcut;
 inline constexpr platform::Vec2 kBoardHome{400, 280};
 inline constexpr platform::Vec2 kBoardReplay{600, 280};
 inline constexpr platform::Vec2 kEmptySky{400, 740};
