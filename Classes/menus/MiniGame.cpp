@@ -86,15 +86,14 @@ std::array<TiqImage*, 5> MiniGame<Base>::addClouds(const char* pattern, int z) {
 
 template <class Base>
 std::array<TiqImage*, 5> MiniGame<Base>::addDriftingClouds(const char* pattern, int z) {
-    const auto unit = [] { return static_cast<float>(platform::Random::unit()); };
     std::array<TiqImage*, 5> clouds{};
     for (int i = 1; i <= 5; ++i) {
-        const float x = 1000 + 1000 * unit();
-        const float y = 640 + 128 * unit();
+        const float x = 1000 + 1000 * randomUnit();
+        const float y = 640 + 128 * randomUnit();
         TiqImage* cloud = addLayoutPicture(numbered(pattern, i), x, y, z);
         if (!cloud) continue;
-        const float distance = 10 + 30 * unit();
-        const float seconds = 0.2f + 0.3f * unit();
+        const float distance = 10 + 30 * randomUnit();
+        const float seconds = 0.2f + 0.3f * randomUnit();
         cloud->applyAction(TiqRepeatForever::applyRepeatForever(TiqMoveBy::applyMove(seconds, -distance, 0)));
         clouds[static_cast<std::size_t>(i - 1)] = cloud;
     }
@@ -106,7 +105,7 @@ void MiniGame<Base>::wrapDriftingClouds(const std::array<TiqImage*, 5>& clouds) 
     const float right = platform::Director::shared().winSize().width;
     for (TiqImage* cloud : clouds)
         if (cloud && cloud->boundingBox().maxX() < 0)
-            cloud->applyPositionX(right + (300 + 400 * static_cast<float>(platform::Random::unit())) * refU());
+            cloud->applyPositionX(right + (300 + 400 * randomUnit()) * refU());
 }
 
 // [SECTION] Voices
@@ -345,6 +344,13 @@ template <class Base>
 void MiniGame<Base>::replayFinishParticle(platform::ParticleSystem* particle) {
     // A reset starts the burst over whether it is stopped or still playing.
     if (particle) particle->resetSystem();
+}
+
+// [SECTION] Random values
+
+template <class Base>
+float MiniGame<Base>::randomUnit() {
+    return static_cast<float>(platform::Random::unit());
 }
 
 // [SECTION] Pictures and reference layout

@@ -151,6 +151,10 @@ public:
     TiqImage* menuShortcut() const { return menuShortcut_; }
     TiqImage* nextShortcut() const { return nextShortcut_; }
 
+    // [SECTION] Random values
+    // The next value of the shared random sequence, in [0, 1).
+    static float randomUnit();
+
     // [SECTION] Pictures and reference layout
     // A picture at a reference position on the game layer (or on `parent`), unscaled; nullptr when the
     // picture cannot be made.

@@ -88,8 +88,6 @@ CountUpScoreBoard::Look boardLook(int language) {
     return look;
 }
 
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
-
 TiqArray* fileNames(std::initializer_list<const char*> files) {
     TiqArray* names = TiqArray::create();
     for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));

@@ -6,7 +6,6 @@
 #include "menus/CaptionLanguage.h"
 #include "menus/GameRegistry.h"
 #include "platform/base/Color.h"
-#include "platform/base/Random.h"
 #include "platform/director/Director.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/ParticleSystem.h"
@@ -57,8 +56,6 @@ constexpr DuckShooting::CatParts kMotherCatParts = {
     "cat_body.png",          "cat_ear.png",         "cat_face.png",        "cat_eyeani_1.png",
     "cat_happy.png",         "cat_eye_ball_L.png",  "cat_eye_ball_R.png",  "cat_eye_outpart_L.png",
     "cat_eye_outpart_R.png", "cat_whitepart_L.png", "cat_whitepart_R.png", "cat_tel.png"};
-
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
 
 TiqArray* fileNames(std::initializer_list<const char*> files) {
     TiqArray* names = TiqArray::create();

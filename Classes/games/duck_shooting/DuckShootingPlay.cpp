@@ -74,7 +74,6 @@ constexpr platform::Vec2 kPaths[2][3] = {
     {{821.502197f, 439.285614f}, {370.138062f, 493.193146f}, {-150, 464.253326f}},
 };
 
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
 bool randomBit() { return platform::Random::next() % 2 == 1; }
 
 bool contains(const platform::Node* node, platform::Vec2 point) {

@@ -41,7 +41,6 @@ constexpr std::array<int, FishCreatureKind::kFishGroups> kGroupNumbers = {1, 2, 
 constexpr std::array<platform::Vec2, FishCreatureKind::kFishGroups> kFlightTargets = {
     {{-46, 394}, {-28, 395}, {-1, 392}, {44, 391}, {80, 390}}};
 
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
 float randomClosed() { return static_cast<float>(platform::Random::next() / 4294967295.0); }
 
 void* callbackData(const int& value) { return const_cast<int*>(&value); }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "menus/MiniGame.h"
 #include "platform/actions/RotateTo.h"
 #include "platform/base/Random.h"
 #include "toolkit/TiqActions.h"
@@ -14,7 +15,6 @@
 namespace {
 
 // Uniform in [0, 1).
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
 // Uniform in [0, 1], for durations.
 float randomClosed() { return static_cast<float>(platform::Random::next() / 4294967295.0); }
 
@@ -42,8 +42,8 @@ constexpr float kCatX = 472, kCatY = 504;
 void FishScenery::buildBackdrop(MiniGameLayer& game) {
     game_ = &game;
     sky_ = game.addLayoutPicture("Fish_sky.png", 512, 614, 1);
-    const float sunX = 312 + randomUnit() * 355;
-    const float sunY = 608 + randomUnit() * 86;
+    const float sunX = 312 + MiniGameLayer::randomUnit() * 355;
+    const float sunY = 608 + MiniGameLayer::randomUnit() * 86;
     sun_ = game.addLayoutPicture("Fish_sun.png", sunX, sunY, 2);
     background_ = game.addLayoutPicture("fish_new_Background.png", 512, 384, 5);
     water_ = game.addLayoutPicture("fish_new_woter.png", 512, 430, 5);
@@ -104,7 +104,7 @@ void FishScenery::buildCat(MiniGameLayer& game) {
 void FishScenery::buildWaves(MiniGameLayer& game) {
     game_ = &game;
     for (TiqImage*& wave : waves_) {
-        const float x = randomUnit() * 1024, y = randomUnit() * 390;
+        const float x = MiniGameLayer::randomUnit() * 1024, y = MiniGameLayer::randomUnit() * 390;
         wave = game.addPicture("fish_new_woter-ani.png", x, y, 30);
         if (!wave) continue;
         wave->applyScaleX(0.5f * game.refU());
@@ -132,7 +132,7 @@ void FishScenery::restartWavesThatLeft() {
         if (!wave || wave->positionX() >= 5 * u) continue;
         wave->stopAllActions();
         pulse(wave);
-        const float y = randomUnit() * 390 * v;
+        const float y = MiniGameLayer::randomUnit() * 390 * v;
         wave->applyAction(
             TiqSequence::applySequence(TiqMoveTo::applyMove(0, 1100 * u, y),
                                        TiqMoveTo::applyMove(10 + 20 * randomClosed(), -10 * u, y), nullptr));

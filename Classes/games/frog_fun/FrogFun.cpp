@@ -48,8 +48,6 @@ constexpr StandPicture kStandPictures[] = {{50, "froge_stand.png"},
                                            {150, "froge_stand_Green.png"},
                                            {200, "froge_stand_GrennDark.png"}};
 
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
-
 TiqArray* numberedFiles(const char* pattern, int first, int last) {
     TiqArray* names = TiqArray::create();
     for (int i = first; i <= last; ++i) names->setObject(TiqString::stringWithFormat(pattern, i));

@@ -44,8 +44,6 @@ constexpr float kGroundBelow = 300;
 constexpr float kParkedPoints = 10000;
 constexpr int kButtonZ = 5;
 
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
-
 const char* levelFormat(int language) {
     return CaptionLanguage::pick({.zh = "級別: %d",
                                   .fr = "Niveau: %d",

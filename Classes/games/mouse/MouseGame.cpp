@@ -30,8 +30,6 @@ constexpr float kParkedPoints = 10000;
 constexpr platform::Vec2 kRingAt{510.054474f, 120.37999f};
 constexpr platform::Vec2 kRiverAt{512, 420};
 
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
-
 // The files of a numbered family, first to last and, when `andBack`, back to the first.
 TiqArray* frames(const char* pattern, int first, int last, bool andBack = false) {
     TiqArray* names = TiqArray::create();

@@ -54,8 +54,6 @@ constexpr int kBasketFrontZ = 3;
 constexpr float kCatchHeight = 480;
 constexpr float kParkedPoints = 10000;
 
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
-
 // An array of file names for a frame animation.
 TiqArray* fileNames(std::initializer_list<const char*> files) {
     TiqArray* names = TiqArray::create();

@@ -63,7 +63,6 @@ constexpr std::array<ChimneyHandler, Teddy_Attack::kChimneys> kHandlers = {
     &Teddy_Attack::Throw_Objetc_Chimney9_Out,
 };
 
-float randomUnit() { return static_cast<float>(platform::Random::unit()); }
 int drawOneToFifty() { return static_cast<int>(platform::Random::below(50)) + 1; }
 
 bool contains(const platform::Node* node, platform::Vec2 point) {
