@@ -14,7 +14,6 @@
 #include "toolkit/TiqImage.h"
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSpawn.h"
-#include "toolkit/TiqString.h"
 
 namespace {
 
@@ -26,9 +25,7 @@ platform::ActionInterval* forever(std::initializer_list<Step> steps) {
 
 // Pictures shown one after another, `delay` seconds each, over and over.
 platform::ActionInterval* frameCycle(float delay, std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return TiqRepeatForever::applyRepeatForever(TiqFrameAnimation::applyFrame(delay, names));
+    return TiqRepeatForever::applyRepeatForever(TiqFrameAnimation::applyFrame(delay, TiqArray::ofNames(files)));
 }
 
 Step flip() { return platform::FlipX::create(true); }

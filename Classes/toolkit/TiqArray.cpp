@@ -1,10 +1,23 @@
 #include "TiqArray.h"
 
+#include "TiqString.h"
 #include "platform/base/Log.h"
 
 TiqArray* TiqArray::create() {
     auto* array = new TiqArray();
     array->autorelease();
+    return array;
+}
+
+TiqArray* TiqArray::ofNames(std::initializer_list<const char*> names) {
+    TiqArray* array = create();
+    for (const char* name : names) array->setObject(TiqString::stringWithFormat("%s", name));
+    return array;
+}
+
+TiqArray* TiqArray::ofNames(const std::vector<std::string>& names) {
+    TiqArray* array = create();
+    for (const std::string& name : names) array->setObject(TiqString::stringWithFormat("%s", name.c_str()));
     return array;
 }
 

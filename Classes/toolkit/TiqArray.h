@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/base/Ref.h"
@@ -19,6 +21,10 @@ public:
         platform::Ref* objects[] = {first, static_cast<platform::Ref*>(rest)...};
         return createUpToNull(objects, 1 + sizeof...(rest));
     }
+
+    // An autoreleased array of the names as strings (the file names of a frame animation).
+    static TiqArray* ofNames(std::initializer_list<const char*> names);
+    static TiqArray* ofNames(const std::vector<std::string>& names);
 
     // Appends the object (retained). A null object is logged and not added.
     void setObject(platform::Ref* object);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <string>
+#include <vector>
 
 #include "ToolkitTestSupport.h"
 #include "platform/actions/MoveBy.h"
@@ -171,6 +173,21 @@ TEST_F(ActionHelpers, FrameAnimationShowsEachPictureAndEndsOnTheLast) {
     stage_.advance(0.1f);
     EXPECT_NE(shown().find("frame5.png"), std::string::npos) << shown();
     EXPECT_EQ(image->fetchRunAction(), 0u);
+}
+
+TEST_F(ActionHelpers, NamesArraysHoldEachNameAsWrittenInOrder) {
+    // A name holding a format sign stays as written: names are never formats.
+    const std::vector<std::string> written = {"a.png", "b%d.png", "c%s.png"};
+    for (TiqArray* names :
+         {TiqArray::ofNames({"a.png", "b%d.png", "c%s.png"}), TiqArray::ofNames(written)}) {
+        ASSERT_EQ(names->fetchObjectCount(), 3u);
+        for (unsigned i = 0; i < 3; ++i) {
+            auto* name = names->fetchObjectAs<TiqString>(i);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->fetchstring(), written[i]);
+        }
+    }
+    EXPECT_EQ(TiqArray::ofNames(std::vector<std::string>{})->fetchObjectCount(), 0u);
 }
 
 TEST_F(ActionHelpers, FrameAnimationWithoutNamesIsRefused) {

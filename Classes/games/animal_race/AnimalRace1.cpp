@@ -21,7 +21,6 @@
 #include "toolkit/TiqLayer.h"
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSound.h"
-#include "toolkit/TiqString.h"
 #include "toolkit/TiqTimer.h"
 
 namespace {
@@ -78,12 +77,6 @@ constexpr float kWaveSeconds = 3.0f;
 }  // namespace
 
 // [SECTION] Creation
-
-TiqArray* AnimalRace1::fileNames(std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return names;
-}
 
 bool AnimalRace1::init() {
     if (!MiniGameLayer::init()) return false;
@@ -215,7 +208,7 @@ void AnimalRace1::addRunner(int animal) {
     } else {
         blink = TiqSequence::applySequence(
             TiqDelayTime::applyDelayTime(row.blinkDelay),
-            TiqFrameAnimation::applyFrame(row.blinkFrame, fileNames({row.blinkFirst, row.blinkSecond})), nullptr);
+            TiqFrameAnimation::applyFrame(row.blinkFrame, TiqArray::ofNames({row.blinkFirst, row.blinkSecond})), nullptr);
     }
     if (blink) eye->applyAction(TiqRepeatForever::applyRepeatForever(blink));
 }

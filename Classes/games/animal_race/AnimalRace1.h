@@ -163,8 +163,6 @@ private:
     void fitBoardTitle();
     void sayProgress(const std::array<float, 5>& markers);
     platform::Vec2 touchPoint(const std::vector<platform::Touch*>& touches) const;
-    // The names as an array for a frame animation.
-    static TiqArray* fileNames(std::initializer_list<const char*> files);
 
     // [SECTION] State
     int level_ = 1;

@@ -75,7 +75,7 @@ void AnimalRace1::restartRunCycle(int animal, float delayPerFrame) {
     runner->stopAllActions();
     if (!(delayPerFrame > 0) || !std::isfinite(delayPerFrame)) return;
     platform::ActionInterval* cycle =
-        TiqFrameAnimation::applyFrame(delayPerFrame, fileNames(kRunFrames[static_cast<std::size_t>(animal - 1)]));
+        TiqFrameAnimation::applyFrame(delayPerFrame, TiqArray::ofNames(kRunFrames[static_cast<std::size_t>(animal - 1)]));
     if (cycle) runner->applyAction(TiqRepeatForever::applyRepeatForever(cycle));
 }
 
@@ -87,7 +87,7 @@ void AnimalRace1::restartHorseEye(float delayPerFrame) {
     eye->stopAllActions();
     eye->applyHidden(true);
     if (delayPerFrame > 0 && std::isfinite(delayPerFrame))
-        if (platform::ActionInterval* cycle = TiqFrameAnimation::applyFrame(delayPerFrame, fileNames(kHorseEyeFrames)))
+        if (platform::ActionInterval* cycle = TiqFrameAnimation::applyFrame(delayPerFrame, TiqArray::ofNames(kHorseEyeFrames)))
             eye->applyAction(TiqRepeatForever::applyRepeatForever(cycle));
     eye->applyAction(TiqRepeatForever::applyRepeatForever(
         TiqSequence::applySequence(TiqDelayTime::applyDelayTime(3.0f), TiqShow::create(),

@@ -21,7 +21,6 @@
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSound.h"
 #include "toolkit/TiqSpawn.h"
-#include "toolkit/TiqString.h"
 #include "toolkit/TiqTimer.h"
 
 namespace {
@@ -86,12 +85,6 @@ CountUpScoreBoard::Look boardLook(int language) {
                                               .en = "Best \n Goal"},
                                              language);
     return look;
-}
-
-TiqArray* fileNames(std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return names;
 }
 
 }  // namespace
@@ -466,7 +459,7 @@ void Basketball1::fun_BirdFly(float) {
         bird_->stopAllActions();
         if (platform::ActionInterval* flap = TiqFrameAnimation::applyFrame(
                 0.2f,
-                fileNames({"basket_bird2.png", "basket_bird3.png", "basket_bird4.png", "basket_bird1.png"})))
+                TiqArray::ofNames({"basket_bird2.png", "basket_bird3.png", "basket_bird4.png", "basket_bird1.png"})))
             bird_->applyAction(TiqRepeatForever::applyRepeatForever(flap));
         const float fromY = (500 + 200 * randomUnit()) * refV();
         const float toY = (500 + 200 * randomUnit()) * refV();

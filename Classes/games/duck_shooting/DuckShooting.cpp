@@ -16,7 +16,6 @@
 #include "toolkit/TiqImage.h"
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSound.h"
-#include "toolkit/TiqString.h"
 #include "toolkit/TiqTimer.h"
 
 namespace {
@@ -56,12 +55,6 @@ constexpr DuckShooting::CatParts kMotherCatParts = {
     "cat_body.png",          "cat_ear.png",         "cat_face.png",        "cat_eyeani_1.png",
     "cat_happy.png",         "cat_eye_ball_L.png",  "cat_eye_ball_R.png",  "cat_eye_outpart_L.png",
     "cat_eye_outpart_R.png", "cat_whitepart_L.png", "cat_whitepart_R.png", "cat_tel.png"};
-
-TiqArray* fileNames(std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return names;
-}
 
 }  // namespace
 
@@ -191,7 +184,7 @@ void DuckShooting::addEyes(TiqImage* duck, const char* open, const char* closed)
     duck->reorderChild(eyes, 3);
     const float delay = 0.2f + 0.4f * randomUnit();
     if (platform::ActionInterval* blink =
-            TiqFrameAnimation::applyFrame(delay, fileNames({open, open, open, closed, open})))
+            TiqFrameAnimation::applyFrame(delay, TiqArray::ofNames({open, open, open, closed, open})))
         eyes->applyAction(TiqRepeatForever::applyRepeatForever(blink));
 }
 
@@ -200,7 +193,7 @@ void DuckShooting::addLegsAndShadow(TiqImage* duck) {
     if (TiqImage* legs = TiqImage::imageAdd(duck, "Duck_leg_1.png", size.width / 2, 12)) {
         duck->reorderChild(legs, 3);
         if (platform::ActionInterval* walk = TiqFrameAnimation::applyFrame(
-                0.1f, fileNames({"Duck_leg_1.png", "Duck_leg_2.png", "Duck_leg_3.png"})))
+                0.1f, TiqArray::ofNames({"Duck_leg_1.png", "Duck_leg_2.png", "Duck_leg_3.png"})))
             legs->applyAction(TiqRepeatForever::applyRepeatForever(walk));
     }
     if (TiqImage* shadow = TiqImage::imageAdd(duck, "duck_sedow.png", size.width / 2, 10))

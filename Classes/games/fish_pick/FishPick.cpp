@@ -19,7 +19,6 @@
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSound.h"
 #include "toolkit/TiqSpawn.h"
-#include "toolkit/TiqString.h"
 #include "toolkit/TiqTimer.h"
 
 namespace {
@@ -44,12 +43,6 @@ constexpr std::array<platform::Vec2, FishCreatureKind::kFishGroups> kFlightTarge
 float randomClosed() { return static_cast<float>(platform::Random::next() / 4294967295.0); }
 
 void* callbackData(const int& value) { return const_cast<int*>(&value); }
-
-TiqArray* fileNames(const std::vector<std::string>& files) {
-    TiqArray* names = TiqArray::create();
-    for (const std::string& file : files) names->setObject(TiqString::stringWithFormat("%s", file.c_str()));
-    return names;
-}
 
 platform::ActionInterval* rocking() {
     return TiqRepeatForever::applyRepeatForever(TiqSequence::applySequence(
@@ -237,7 +230,7 @@ TiqImage* FishPick::sendCreature(const Sending& sending) {
     }
     if (kind.isFish()) {
         if (platform::ActionInterval* frames = TiqFrameAnimation::applyFrame(
-                sending.frameSeconds, fileNames({kind.swimFrame(1), kind.swimFrame(2), kind.swimFrame(3)})))
+                sending.frameSeconds, TiqArray::ofNames({kind.swimFrame(1), kind.swimFrame(2), kind.swimFrame(3)})))
             creature->applyAction(TiqRepeatForever::applyRepeatForever(frames));
     }
     if (kind.rocks) creature->applyAction(rocking());

@@ -10,19 +10,12 @@
 #include "toolkit/TiqFrameAnimation.h"
 #include "toolkit/TiqImage.h"
 #include "toolkit/TiqSequence.h"
-#include "toolkit/TiqString.h"
 
 namespace {
 
 // Uniform in [0, 1).
 // Uniform in [0, 1], for durations.
 float randomClosed() { return static_cast<float>(platform::Random::next() / 4294967295.0); }
-
-TiqArray* fileNames(std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return names;
-}
 
 platform::ActionInterval* forever(platform::ActionInterval* action) {
     return TiqRepeatForever::applyRepeatForever(action);
@@ -52,7 +45,7 @@ void FishScenery::buildBackdrop(MiniGameLayer& game) {
     if (plants_) {
         plants_->applyAnchorPoint(0.5f, 1);
         if (platform::ActionInterval* sway = TiqFrameAnimation::applyFrame(
-                1.0f, fileNames({"fish_new_plant1.png", "fish_new_plant2.png"})))
+                1.0f, TiqArray::ofNames({"fish_new_plant1.png", "fish_new_plant2.png"})))
             plants_->applyAction(forever(sway));
     }
 }
@@ -93,7 +86,7 @@ void FishScenery::buildCat(MiniGameLayer& game) {
             TiqScaleTo::applyScale(0.2f, u, v), nullptr)));
     if (catBlink_) {
         platform::ActionInterval* blink = TiqFrameAnimation::applyFrame(
-            0.1f, fileNames({"fish_cat_eyeani_2.png", "fish_cat_eyeani_3.png", "fish_cat_eyeani_4.png",
+            0.1f, TiqArray::ofNames({"fish_cat_eyeani_2.png", "fish_cat_eyeani_3.png", "fish_cat_eyeani_4.png",
                              "fish_cat_eyeani_3.png", "fish_cat_eyeani_5.png", "fish_cat_eyeani_1.png"}));
         if (blink)
             catBlink_->applyAction(

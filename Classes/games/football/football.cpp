@@ -23,7 +23,6 @@
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSound.h"
 #include "toolkit/TiqSpawn.h"
-#include "toolkit/TiqString.h"
 #include "toolkit/TiqTimer.h"
 
 namespace {
@@ -44,12 +43,6 @@ constexpr float kTouchBackDelay = 2.7f;
 constexpr float kNextBallDelay = 2.8f;
 constexpr float kShortcutFadeSeconds = 1.5f;
 constexpr float kRadiansToDegrees = 57.29578f;
-
-TiqArray* fileNames(std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return names;
-}
 
 bool meets(const platform::Node* a, const platform::Node* b) {
     return a && b && a->boundingBox().intersectsRect(b->boundingBox());
@@ -129,7 +122,7 @@ void football::addKeeper() {
 void football::startBlinking(TiqImage* blink) {
     if (!blink) return;
     platform::ActionInterval* frames = TiqFrameAnimation::applyFrame(
-        0.1f, fileNames({"pangvin_eyeAnim2.png", "pangvin_eyeAnim3.png", "pangvin_eyeAnim4.png", "pangvin_eyeAnim1.png"}));
+        0.1f, TiqArray::ofNames({"pangvin_eyeAnim2.png", "pangvin_eyeAnim3.png", "pangvin_eyeAnim4.png", "pangvin_eyeAnim1.png"}));
     if (!frames) return;
     blink->applyAction(TiqRepeatForever::applyRepeatForever(
         TiqSequence::applySequence(TiqDelayTime::applyDelayTime(2), frames, nullptr)));

@@ -54,12 +54,6 @@ TiqArray* numberedFiles(const char* pattern, int first, int last) {
     return names;
 }
 
-TiqArray* fileNames(std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return names;
-}
-
 }  // namespace
 
 const char* FrogFun::standPicture(int standsMade) {
@@ -262,7 +256,7 @@ void FrogFun::addFrog() {
 void FrogFun::startBlinking() {
     if (!blink_) return;
     platform::ActionInterval* frames =
-        TiqFrameAnimation::applyFrame(0.05f, fileNames({"Frog_Eye_Anim2.png", "Frog_Eye_Anim3.png", "Frog_Eye_Anim1.png"}));
+        TiqFrameAnimation::applyFrame(0.05f, TiqArray::ofNames({"Frog_Eye_Anim2.png", "Frog_Eye_Anim3.png", "Frog_Eye_Anim1.png"}));
     if (!frames) return;
     blink_->applyAction(TiqRepeatForever::applyRepeatForever(
         TiqSequence::applySequence(TiqDelayTime::applyDelayTime(3.0f), frames, nullptr)));

@@ -22,7 +22,6 @@
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSound.h"
 #include "toolkit/TiqSpawn.h"
-#include "toolkit/TiqString.h"
 #include "toolkit/TiqTimer.h"
 
 namespace {
@@ -53,13 +52,6 @@ constexpr int kBasketFrontZ = 3;
 // The rabbit is caught only while its box stands above this height (reference units).
 constexpr float kCatchHeight = 480;
 constexpr float kParkedPoints = 10000;
-
-// An array of file names for a frame animation.
-TiqArray* fileNames(std::initializer_list<const char*> files) {
-    TiqArray* names = TiqArray::create();
-    for (const char* file : files) names->setObject(TiqString::stringWithFormat("%s", file));
-    return names;
-}
 
 bool contains(const platform::Node* node, platform::Vec2 point) {
     return node && node->boundingBox().containsPoint(point);
@@ -166,7 +158,7 @@ void RabbitGame::wiggleEar(TiqImage* ear, float turnSeconds) {
 void RabbitGame::startBlinking() {
     if (!eye_) return;
     platform::ActionInterval* blink =
-        TiqFrameAnimation::applyFrame(0.1f, fileNames({"RabbitEyeani_1.png", "RabbitEyeani_2.png", "RabbitEyeani_3.png",
+        TiqFrameAnimation::applyFrame(0.1f, TiqArray::ofNames({"RabbitEyeani_1.png", "RabbitEyeani_2.png", "RabbitEyeani_3.png",
                                                        "RabbitEyeani_3.png", "RabbitEyeani_2.png", "RabbitEyeani_1.png"}));
     if (!blink) return;
     eye_->applyAction(TiqRepeatForever::applyRepeatForever(
@@ -441,7 +433,7 @@ void RabbitGame::randomExpression(float) {
 
 void RabbitGame::animateMouth(std::initializer_list<const char*> frames) {
     if (!mouth_) return;
-    if (platform::ActionInterval* animation = TiqFrameAnimation::applyFrame(0.1f, fileNames(frames)))
+    if (platform::ActionInterval* animation = TiqFrameAnimation::applyFrame(0.1f, TiqArray::ofNames(frames)))
         mouth_->applyAction(animation);
 }
 
