@@ -37,8 +37,8 @@ public:
 
     // "LEVEL COMPLETED" or "LEVEL FAILED", or the text for the caption language key.
     static const char* caption(bool passed, int languageKey);
-    // The format of the level label these games show beside the board's caption ("Level: %d" and its
-    // translations), for the caption language key.
+    // The format of the level label these games (and the duck's and the teddy's) show on their display
+    // ("Level: %d" and its translations), for the caption language key.
     static const char* levelFormat(int languageKey);
 
     // The button whose picture holds the point of the layer's space; None before the board is built.

@@ -2,17 +2,6 @@
 
 #include "menus/CaptionLanguage.h"
 
-const char* DuckCaptions::levelFormat(int language) {
-    return CaptionLanguage::pick({.zh = "級別: %d",
-                                  .fr = "Niveau: %d",
-                                  .es = "Nivel: %d",
-                                  .ru = "Уровень: %d",
-                                  .ja = "レベル: %d",
-                                  .ar = "مستوى: %d",
-                                  .en = "Level: %d"},
-                                 language);
-}
-
 const char* DuckCaptions::levelUp(int language) {
     return CaptionLanguage::pick({.zh = "升級",
                                   .fr = "Niveau +1",

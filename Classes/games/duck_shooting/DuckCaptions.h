@@ -3,8 +3,6 @@
 // The duck shooting game's captions in the child's language (CaptionLanguage keys).
 class DuckCaptions {
 public:
-    // "Level: %d" with the level substituted by the caller.
-    static const char* levelFormat(int language);
     static const char* levelUp(int language);
     static const char* yourScore(int language);
     static const char* highScore(int language);

@@ -224,7 +224,7 @@ void DuckShooting::addHud() {
     addLayoutPicture("time1.png", 900, 550, 3);
     addLayoutPicture("time2.png", 900, 550, 3);
     const platform::Vec2 scale(refU(), refV());
-    levelLabel_ = HudLabel(this, numbered(DuckCaptions::levelFormat(language_), DUCK_LEVEL_NO), kFont,
+    levelLabel_ = HudLabel(this, numbered(PlainLevelBoard::levelFormat(language_), DUCK_LEVEL_NO), kFont,
                            kHudFontSize, {128, 133}, {130, 135}, 4, scale);
     scoreLabel_ = HudLabel(this, "00", kFont, kHudFontSize, {918, 130}, {920, 132}, 4, scale);
     timeLabel_ = HudLabel(this, "60", kFont, kHudFontSize, {900, 550}, {902, 550}, 4, scale);

@@ -353,7 +353,7 @@ void DuckShooting::raiseLevels() {
         const int level = score_ / DuckLevel::kPointsPerLevel + 1;
         if (level != DUCK_LEVEL_NO) {
             DUCK_LEVEL_NO = level;
-            levelLabel_.setString(numbered(DuckCaptions::levelFormat(language_), DUCK_LEVEL_NO));
+            levelLabel_.setString(numbered(PlainLevelBoard::levelFormat(language_), DUCK_LEVEL_NO));
             LevelUpAnimation();
         }
     }
@@ -362,7 +362,7 @@ void DuckShooting::raiseLevels() {
 void DuckShooting::setUpLevel(int level) {
     levelReached_[static_cast<std::size_t>(level)] = true;
     DUCK_LEVEL_NO = level;
-    levelLabel_.setString(numbered(DuckCaptions::levelFormat(language_), DUCK_LEVEL_NO));
+    levelLabel_.setString(numbered(PlainLevelBoard::levelFormat(language_), DUCK_LEVEL_NO));
     const DuckLevel& row = DuckLevel::forLevel(level);
     scheduleLevelTimers(row);
     LevelUpAnimation();

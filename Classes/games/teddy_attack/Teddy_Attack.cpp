@@ -286,7 +286,7 @@ void Teddy_Attack::Level_Counter() {
 
 void Teddy_Attack::Level_Up_Animation() {
     banner_.announce(Teddy_AttackCaptions::levelUp(language_), LevelLabelPair::flyTo(kLevelShadowAt, kLevelTextAt));
-    levelLabel_.setString(numbered(Teddy_AttackCaptions::levelFormat(language_), level_));
+    levelLabel_.setString(numbered(PlainLevelBoard::levelFormat(language_), level_));
 }
 
 // [SECTION] Hits

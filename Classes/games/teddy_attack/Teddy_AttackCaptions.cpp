@@ -13,17 +13,6 @@ const char* Teddy_AttackCaptions::firstLevel(int language) {
                                  language);
 }
 
-const char* Teddy_AttackCaptions::levelFormat(int language) {
-    return CaptionLanguage::pick({.zh = "級別: %d",
-                                  .fr = "Niveau: %d",
-                                  .es = "Nivel: %d",
-                                  .ru = "Уровень: %d",
-                                  .ja = "レベル: %d",
-                                  .ar = "مستوى: %d",
-                                  .en = "Level: %d"},
-                                 language);
-}
-
 const char* Teddy_AttackCaptions::levelUp(int language) {
     return CaptionLanguage::pick({.zh = "墊平",
                                   .fr = "Niveau supérieur",

@@ -3,10 +3,8 @@
 // The teddy attack's texts in the child's language, by caption key (CaptionLanguage).
 class Teddy_AttackCaptions {
 public:
-    // The level display as the match starts.
+    // The level display as the match starts (later levels: PlainLevelBoard::levelFormat).
     static const char* firstLevel(int language);
-    // The level display from the second level on; "%d" stands for the level.
-    static const char* levelFormat(int language);
     static const char* levelUp(int language);
     static const char* gameOver(int language);
     static const char* yourScore(int language);
