@@ -10,22 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "shell/ShellTestSupport.h"
-
-// A game scene whose layer the "scene" events name "StandInGame".
-class StandInGame : public platform::Layer {
-public:
-    static platform::Scene* scene() {
-        platform::Scene* scene = platform::Scene::create();
-        auto* layer = new StandInGame();
-        if (layer->init()) {
-            layer->autorelease();
-            scene->addChild(layer);
-        } else {
-            layer->release();
-        }
-        return scene;
-    }
-};
+#include "support/StandInGame.h"
 
 namespace menustest {
 

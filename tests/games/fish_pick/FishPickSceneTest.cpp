@@ -6,6 +6,7 @@
 #include "FishPickTestSupport.h"
 #include "menus/HelloWorld.h"
 #include "menus/SettingButtons.h"
+#include "support/StandInGame.h"
 #include "toolkit/TiqButton.h"
 
 namespace fishtest {
@@ -182,19 +183,6 @@ TEST_F(FishScene, NoAnnouncementIsHeardOverTheBoard) {
     EXPECT_EQ(effectCount("aha the star fish.ogg"), 0u);
 }
 
-// A stand-in for the basketball game, for the next shortcut.
-class BasketballStandIn : public platform::Layer {
-public:
-    static platform::Scene* scene() {
-        platform::Scene* scene = platform::Scene::create();
-        auto* layer = new BasketballStandIn();
-        layer->init();
-        layer->autorelease();
-        scene->addChild(layer);
-        return scene;
-    }
-};
-
 struct ShortcutCase {
     const char* name;
     platform::Vec2 at;
@@ -208,7 +196,7 @@ TEST_P(Shortcuts, LeadThroughAOneAndAHalfSecondTileFade) {
     const ShortcutCase& c = GetParam();
     start();
     GameRegistry::setFactory(GameId::Basketball, c.basketballBuilt
-                                                     ? GameRegistry::SceneFactory(&BasketballStandIn::scene)
+                                                     ? GameRegistry::SceneFactory(&StandInGame::scene)
                                                      : nullptr);
     FishPick* played = game();
     tap(c.at);
@@ -221,7 +209,7 @@ TEST_P(Shortcuts, LeadThroughAOneAndAHalfSecondTileFade) {
             EXPECT_NE(stage().runningLayer<HelloWorld>(), nullptr);
             break;
         case ShortcutCase::Basketball:
-            EXPECT_NE(stage().runningLayer<BasketballStandIn>(), nullptr);
+            EXPECT_NE(stage().runningLayer<StandInGame>(), nullptr);
             break;
         case ShortcutCase::Stay:
             EXPECT_EQ(game(), played);

@@ -8,6 +8,7 @@
 #include "menus/HelloWorld.h"
 #include "menus/SettingButtons.h"
 #include "menus/mainscreen.h"
+#include "support/StandInGame.h"
 
 namespace rabbittest {
 namespace {
@@ -222,19 +223,6 @@ TEST_F(RabbitBoard, ReplayAndHomeInOneFrameLeaveNothingOfTheDroppedGame) {
     EXPECT_EQ(replayAndHome.second, homeOnly.second) << "live objects";
 }
 
-// A stand-in for the fish pick game, for the next shortcut.
-class FishStandIn : public platform::Layer {
-public:
-    static platform::Scene* scene() {
-        platform::Scene* scene = platform::Scene::create();
-        auto* layer = new FishStandIn();
-        layer->init();
-        layer->autorelease();
-        scene->addChild(layer);
-        return scene;
-    }
-};
-
 struct ShortcutCase {
     const char* name;
     platform::Vec2 at;
@@ -248,7 +236,7 @@ class Shortcuts : public RabbitBoard, public testing::WithParamInterface<Shortcu
 TEST_P(Shortcuts, LeadThroughTheTileFade) {
     const ShortcutCase& c = GetParam();
     start();
-    GameRegistry::setFactory(GameId::FishPick, c.fishBuilt ? GameRegistry::SceneFactory(&FishStandIn::scene) : nullptr);
+    GameRegistry::setFactory(GameId::FishPick, c.fishBuilt ? GameRegistry::SceneFactory(&StandInGame::scene) : nullptr);
     if (c.afterTime) showBoard();
     RabbitGame* played = game();
     tap(c.at);
@@ -256,7 +244,7 @@ TEST_P(Shortcuts, LeadThroughTheTileFade) {
     stage().advance(2.2f);
     switch (c.leadsTo) {
         case ShortcutCase::Hub: EXPECT_NE(stage().runningLayer<HelloWorld>(), nullptr); break;
-        case ShortcutCase::Fish: EXPECT_NE(stage().runningLayer<FishStandIn>(), nullptr); break;
+        case ShortcutCase::Fish: EXPECT_NE(stage().runningLayer<StandInGame>(), nullptr); break;
         case ShortcutCase::Stay: EXPECT_EQ(game(), played) << "a game not built yet was opened"; break;
     }
 }
