@@ -17,6 +17,16 @@ protected:
         stage().frame();
         ASSERT_TRUE(game()->isCompleted());
     }
+    // Ends the run at the finish, or in the fire of a pot placed just ahead.
+    void endTheRun(bool passed) {
+        if (passed) {
+            runToTheFinish();
+            return;
+        }
+        clearTheFire();
+        placePot(0, 300);
+        stage().advance(0.6f);
+    }
 };
 
 TEST_F(LionBoard, TheFinishWaitsForTheLandingAndShowsTheCompletedBoard) {
@@ -64,13 +74,7 @@ TEST_P(Caption, TheBoardsAndTheLevelSpeakTheChildsLanguage) {
     const CaptionCase& c = GetParam();
     start({.language = c.language});
     EXPECT_EQ(game()->levelLabel()->string(), c.levelLabel);
-    if (c.passed) {
-        ASSERT_NO_FATAL_FAILURE(runToTheFinish());
-    } else {
-        clearTheFire();
-        placePot(0, 300);
-        stage().advance(0.6f);
-    }
+    ASSERT_NO_FATAL_FAILURE(endTheRun(c.passed));
     ASSERT_TRUE(game()->board().isBuilt());
     EXPECT_EQ(game()->board().title()->string(), c.caption);
     EXPECT_EQ(game()->board().title()->fontSize(), c.size);
@@ -107,13 +111,7 @@ class WayOut : public LionBoard, public testing::WithParamInterface<WayOutCase> 
 TEST_P(WayOut, TheBoardsButtonsLeadOn) {
     const WayOutCase& c = GetParam();
     start({.level = 4});
-    if (c.passed) {
-        ASSERT_NO_FATAL_FAILURE(runToTheFinish());
-    } else {
-        clearTheFire();
-        placePot(0, 300);
-        stage().advance(0.6f);
-    }
+    ASSERT_NO_FATAL_FAILURE(endTheRun(c.passed));
     ASSERT_TRUE(game()->board().isBuilt());
     const std::size_t clicks = effectCount("Main_other button.ogg");
     tap(c.button);
