@@ -117,19 +117,15 @@ std::vector<std::string> Landscape::pictureFiles() {
 }
 
 TiqImage* Landscape::picture(const std::string& file, float x, float y, int z) const {
-    TiqImage* image = TiqImage::imageAdd(file);
-    if (!image) return nullptr;
-    image->applyAnchorPoint(0, 0);
-    image->applyPosition(x * u_, y * v_);
-    image->applyScaleX(u_);
-    image->applyScaleY(v_);
-    world_->addChild(image, z);
-    return image;
+    return place(TiqImage::imageAdd(file), x, y, z);
 }
 
 TiqImage* Landscape::pictureFromRect(const std::string& file, float width, float height, float x, float y,
                                      int z) const {
-    TiqImage* image = imageWithRect(file, width, height);
+    return place(imageWithRect(file, width, height), x, y, z);
+}
+
+TiqImage* Landscape::place(TiqImage* image, float x, float y, int z) const {
     if (!image) return nullptr;
     image->applyAnchorPoint(0, 0);
     image->applyPosition(x * u_, y * v_);

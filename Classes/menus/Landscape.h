@@ -58,6 +58,9 @@ public:
     void addStoneBlocks() const;
 
 private:
+    // The picture at a reference position, anchor (0, 0), scale (u, v), in the world with z.
+    TiqImage* place(TiqImage* image, float x, float y, int z) const;
+
     platform::Node* world_;
     float u_;
     float v_;
