@@ -346,6 +346,13 @@ void MiniGame<Base>::replayFinishParticle(platform::ParticleSystem* particle) {
     if (particle) particle->resetSystem();
 }
 
+// [SECTION] Touches
+
+template <class Base>
+platform::Vec2 MiniGame<Base>::touchPoint(const platform::Touch* touch) const {
+    return this->convertToNodeSpace(touch->location());
+}
+
 // [SECTION] Random values
 
 template <class Base>

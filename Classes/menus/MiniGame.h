@@ -184,6 +184,10 @@ protected:
     // Plays the burst once from its start (nothing without one).
     static void replayFinishParticle(platform::ParticleSystem* particle);
 
+    // [SECTION] Touches
+    // Where the touch is, in the game layer's space.
+    platform::Vec2 touchPoint(const platform::Touch* touch) const;
+
 private:
     static void presentScene(platform::Scene* scene);
     TiqImage* addShortcut(const char* file, float y);

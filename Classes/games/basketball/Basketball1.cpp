@@ -349,10 +349,6 @@ void Basketball1::dropFinishedBalls() {
 
 // [SECTION] Touches
 
-platform::Vec2 Basketball1::touchPoint(const platform::Touch* touch) const {
-    return convertToNodeSpace(touch->location());
-}
-
 void Basketball1::touchesBegan(const std::vector<platform::Touch*>& touches) {
     if (touches.empty()) return;
     const platform::Vec2 point = touchPoint(touches.front());

@@ -109,7 +109,6 @@ private:
     void addParticles();
     platform::Label* addLabel(const char* text, const char* font, float size, float x, float y, int z);
 
-    platform::Vec2 touchPoint(const platform::Touch* touch) const;
     void throwBall();
     void setRimsGroup(std::int16_t group);
 

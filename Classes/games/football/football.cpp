@@ -203,10 +203,6 @@ void football::goal(float) { ++dragFrames_; }
 
 // [SECTION] Touches and the kick
 
-platform::Vec2 football::touchPoint(const platform::Touch* touch) const {
-    return convertToNodeSpace(touch->location());
-}
-
 void football::touchesBegan(const std::vector<platform::Touch*>& touches) {
     if (touches.empty()) return;
     touchLocation_ = touchPoint(touches.front());

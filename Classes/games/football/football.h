@@ -104,7 +104,6 @@ private:
     platform::ParticleSystem* addStars(const char* file, float x, float y, int z);
     TiqImage* addBall();
 
-    platform::Vec2 touchPoint(const platform::Touch* touch) const;
     void kick(platform::Vec2 at);
     void runKick(const FootballKick& row);
     void diveKeeper(const FootballKick& row);

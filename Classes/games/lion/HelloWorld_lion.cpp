@@ -457,10 +457,6 @@ void HelloWorld_lion::Reset_Jump(float) {
 
 // [SECTION] Touches and buttons
 
-platform::Vec2 HelloWorld_lion::touchPoint(const platform::Touch* touch) const {
-    return convertToNodeSpace(touch->location());
-}
-
 void HelloWorld_lion::touchesBegan(const std::vector<platform::Touch*>& touches) {
     if (touches.empty()) return;
     const platform::Vec2 point = touchPoint(touches.front());

@@ -129,8 +129,6 @@ private:
     float lionX() const;
     // x (points) of a reference distance in x.
     float ux(float reference) const { return reference * refU(); }
-    // Back-half x of the ring placed after the lion by the recycling: a ring this far ahead.
-    platform::Vec2 touchPoint(const platform::Touch* touch) const;
 
     LionLevel level_;
     float lionStep_ = 0, scenerySpeed_ = 0;

@@ -211,10 +211,6 @@ void MouseGame::MoveIndicator(float) { SetIndicator(); }
 
 // [SECTION] Touches
 
-platform::Vec2 MouseGame::touchPoint(const platform::Touch* touch) const {
-    return convertToNodeSpace(touch->location());
-}
-
 void MouseGame::touchesBegan(const std::vector<platform::Touch*>& touches) {
     if (touches.empty()) return;
     const platform::Vec2 point = touchPoint(touches.front());

@@ -111,7 +111,6 @@ private:
     void decideRain();
     void setUpMovingArrow();
 
-    platform::Vec2 touchPoint(const platform::Touch* touch) const;
     bool isValidSwipe() const;
     void launch();
     bool isOnRing() const;

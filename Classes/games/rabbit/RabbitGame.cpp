@@ -284,10 +284,6 @@ void RabbitGame::update(float) {
 
 // [SECTION] Touches
 
-platform::Vec2 RabbitGame::touchPoint(const platform::Touch* touch) const {
-    return convertToNodeSpace(touch->location());
-}
-
 void RabbitGame::touchesBegan(const std::vector<platform::Touch*>& touches) {
     if (touches.empty()) return;
     const platform::Vec2 point = touchPoint(touches.front());

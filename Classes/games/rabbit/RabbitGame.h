@@ -134,8 +134,6 @@ private:
     void playStartVoice();
 
     int pickSpot() const;
-    // The touch of the set this game follows, in the layer's coordinates.
-    platform::Vec2 touchPoint(const platform::Touch* touch) const;
     void pickCarrot(platform::Vec2 point);
     bool isCarrotHome() const;
     void throwCarrot(platform::Vec2 upAt);
