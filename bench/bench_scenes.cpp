@@ -296,18 +296,24 @@ void screenshots(benchmark::State& state, const Screen& screen) {
 // [SECTION] Creation with a warm texture cache: the scene factory alone. Each new scene is then let
 // go the way the director lets a replaced scene go (cleanup, release), outside the measured time.
 
+// Makes one scene of the screen (measured), then lets it go as the director lets a replaced scene go
+// (not measured).
+void makeAndLetGo(benchmark::State& state, const Screen& screen) {
+    RefPtr<Scene> scene(screen.makeScene());
+    benchmark::DoNotOptimize(scene.get());
+    state.PauseTiming();
+    scene->cleanup();
+    scene = nullptr;
+    AutoreleasePool::shared().drain();
+    state.ResumeTiming();
+}
+
 void creations(benchmark::State& state, const Screen& screen) {
     if (skipWithoutPack(state)) return;
     auto stage = stageRunning(screen);  // its pictures, sheets and fonts are loaded by now
     state.counters["textures"] = static_cast<double>(TextureCache::shared().textureCount());
     for (auto _ : state) {
-        RefPtr<Scene> scene(screen.makeScene());
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene->cleanup();
-        scene = nullptr;
-        AutoreleasePool::shared().drain();
-        state.ResumeTiming();
+        makeAndLetGo(state, screen);
     }
 }
 
@@ -336,13 +342,7 @@ void coldCreations(benchmark::State& state, const Screen& screen, const std::vec
             cache.waitForDecodesAhead();
         }
         state.ResumeTiming();
-        RefPtr<Scene> scene(screen.makeScene());
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene->cleanup();
-        scene = nullptr;
-        AutoreleasePool::shared().drain();
-        state.ResumeTiming();
+        makeAndLetGo(state, screen);
     }
     state.counters["textures"] = static_cast<double>(cache.textureCount());
     state.counters["threads"] = cache.decodeThreads();

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "PictureFiles.h"
-#include "TestFolder.h"
+#include "PictureFolderFixture.h"
 #include "platform/assets/AssetLocator.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
@@ -27,32 +27,16 @@ using testsupport::TestFolder;
 using testsupport::writePicture;
 using testsupport::writeSolidPicture;
 
-constexpr std::size_t kNoBudget = static_cast<std::size_t>(-1);
 constexpr int kWorkers = 2;
 
 std::uint32_t pattern(int x, int y) { return std::uint32_t(x * 20) << 24 | std::uint32_t(y * 30) << 16 | 0x7Fu << 8 | 0xFF; }
 
-class DecodeAheadTest : public ::testing::Test {
+class DecodeAheadTest : public testsupport::PictureFolderFixture {
 protected:
     void SetUp() override {
-        saved_ = AssetLocator::shared();
-        AssetLocator::shared().setSearchPaths({folder_.path()});
-        cache().removeAllTextures();
-        threads_ = cache().decodeThreads();
+        PictureFolderFixture::SetUp();
         cache().setDecodeThreads(kWorkers);
     }
-    void TearDown() override {
-        cache().setDecodeThreads(threads_);
-        cache().setUnusedBytesKept(kNoBudget);
-        cache().removeAllTextures();
-        AutoreleasePool::shared().drain();
-        AssetLocator::shared() = saved_;
-    }
-    TextureCache& cache() { return TextureCache::shared(); }
-
-    TestFolder folder_;
-    AssetLocator saved_;
-    int threads_ = 0;
 };
 
 TEST_F(DecodeAheadTest, TheAskTakesThePixelsDecodedAhead) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PictureFiles.h"
-#include "TestFolder.h"
+#include "PictureFolderFixture.h"
 #include "platform/assets/AssetLocator.h"
 #include "platform/assets/Texture.h"
 #include "platform/assets/TextureCache.h"
@@ -18,7 +18,6 @@ namespace platform {
 namespace {
 
 using testsupport::LogCapture;
-using testsupport::TestFolder;
 using testsupport::writePicture;
 
 // Every channel varies, alpha too, so that a swapped channel or a lost alpha shows.
@@ -34,23 +33,7 @@ std::vector<std::uint32_t> pixelsOf(const Texture& texture) {
     return pixels;
 }
 
-class DroppedPixelsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = AssetLocator::shared();
-        AssetLocator::shared().setSearchPaths({folder_.path()});
-        cache().removeAllTextures();
-    }
-    void TearDown() override {
-        cache().removeAllTextures();
-        AutoreleasePool::shared().drain();
-        AssetLocator::shared() = saved_;
-    }
-    static TextureCache& cache() { return TextureCache::shared(); }
-
-    TestFolder folder_;
-    AssetLocator saved_;
-};
+using DroppedPixelsTest = testsupport::PictureFolderFixture;
 
 // A PNG in RGBA, and a JPEG, which decodes to RGB and is converted on the way back as well.
 TEST_F(DroppedPixelsTest, DroppedPixelsComeBackTheSameUntilTheNextTrim) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PictureFiles.h"
-#include "TestFolder.h"
+#include "PictureFolderFixture.h"
 #include "platform/assets/AssetLocator.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
@@ -27,26 +27,7 @@ std::uint32_t gradient(int x, int y) {
     return std::uint32_t(x * 16) << 24 | std::uint32_t(y * 16) << 16 | 0x40u << 8 | alpha;
 }
 
-constexpr std::size_t kNoBudget = static_cast<std::size_t>(-1);
-
-class TextureCacheTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = AssetLocator::shared();
-        AssetLocator::shared().setSearchPaths({folder_.path()});
-        cache().removeAllTextures();
-    }
-    void TearDown() override {
-        cache().setUnusedBytesKept(kNoBudget);
-        cache().removeAllTextures();
-        AutoreleasePool::shared().drain();
-        AssetLocator::shared() = saved_;
-    }
-    TextureCache& cache() { return TextureCache::shared(); }
-
-    TestFolder folder_;
-    AssetLocator saved_;
-};
+using TextureCacheTest = testsupport::PictureFolderFixture;
 
 TEST_F(TextureCacheTest, DecodesAPngWithItsSizeAndPixels) {
     ASSERT_TRUE(writePicture(folder_.file("Egg_1_2.png"), 12, 7, gradient));

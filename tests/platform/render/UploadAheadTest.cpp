@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../assets/PictureFiles.h"
-#include "../assets/TestFolder.h"
+#include "../assets/PictureFolderFixture.h"
 #include "platform/assets/AssetLocator.h"
 #include "platform/assets/TextureCache.h"
 #include "platform/base/AutoreleasePool.h"
@@ -22,20 +22,16 @@ namespace platform {
 namespace {
 
 using testsupport::LogCapture;
-using testsupport::TestFolder;
 using testsupport::writeSolidPicture;
 
 // 1024 x 1024 RGBA: 4 MiB, over one frame's share on its own.
 constexpr int kLargeSide = 1024;
 static_assert(std::size_t(kLargeSide) * kLargeSide * 4 > Director::kUploadAheadBytesPerFrame);
 
-class UploadAheadTest : public ::testing::Test {
+class UploadAheadTest : public testsupport::PictureFolderFixture {
 protected:
     void SetUp() override {
-        saved_ = AssetLocator::shared();
-        AssetLocator::shared().setSearchPaths({folder_.path()});
-        cache().removeAllTextures();
-        threads_ = cache().decodeThreads();
+        PictureFolderFixture::SetUp();
         cache().setDecodeThreads(2);
         renderer_ = OffscreenRenderer::create(64, 64);
         ASSERT_TRUE(renderer_);
@@ -47,18 +43,11 @@ protected:
     }
     void TearDown() override {
         Director::shared().reset();
-        cache().setDecodeThreads(threads_);
-        cache().removeAllTextures();
-        AutoreleasePool::shared().drain();
+        PictureFolderFixture::TearDown();
         renderer_.reset();
-        AssetLocator::shared() = saved_;
     }
-    TextureCache& cache() { return TextureCache::shared(); }
     void frame() { Director::shared().mainLoop(1.0f / 60); }
 
-    TestFolder folder_;
-    AssetLocator saved_;
-    int threads_ = 0;
     std::unique_ptr<OffscreenRenderer> renderer_;
 };
 
