@@ -30,11 +30,6 @@ int main(int argc, char** argv) {
     // The splash's pictures and the title's landscape: a folder without them is no pack.
     program.packKeyFiles = {"splash_vellumix_landscape.png", "play_portrait.png", "s1.png"};
     program.makeDelegate = [] { return std::make_unique<AppDelegate>(); };
-    program.hostClasses.activity = HostClasses::activity();
-    program.hostClasses.bridge = HostClasses::kBridge;
-    program.hostClasses.baseActivity = HostClasses::kBaseActivity;
-    program.hostClasses.drawingView = HostClasses::kDrawingView;
-    program.hostClasses.makerActivity = HostClasses::kMakerActivity;
-    program.hostClasses.analytics = HostClasses::kAnalytics;
+    program.hostClasses = HostClasses::desktop();
     return platform::Runner::main(argc, argv, program);
 }

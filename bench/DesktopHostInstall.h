@@ -10,12 +10,7 @@
 // The host of the desktop program, at the app's class paths, for benchmarks that run the app.
 inline void installDesktopHost() {
     platform::DesktopHost::Settings settings;
-    settings.classes.activity = HostClasses::activity();
-    settings.classes.bridge = HostClasses::kBridge;
-    settings.classes.baseActivity = HostClasses::kBaseActivity;
-    settings.classes.drawingView = HostClasses::kDrawingView;
-    settings.classes.makerActivity = HostClasses::kMakerActivity;
-    settings.classes.analytics = HostClasses::kAnalytics;
+    settings.classes = HostClasses::desktop();
     settings.writablePath = platform::AssetLocator::shared().writablePath();
     platform::HostBridge::shared().setHost(std::make_unique<platform::DesktopHost>(settings));
 }
