@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-namespace {
+#include "support/StageScale.h"
 
-const std::string kPack = TAMBOREE_ASSET_PACK;
+namespace {
 
 struct Extent {
     int left, top, right, bottom, width, height;  // opaque box (pixels, from the top-left), picture size
@@ -22,10 +22,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // The picture as RGBA bytes; a missing or broken file fails the test that asked for it.
 Surface loadRgba(const std::string& name) {
-    const std::string path = kPack + "/" + name;
+    const std::string path = std::string(TAMBOREE_ASSET_PACK) + "/" + name;
     Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (!loaded) {
-        ADD_FAILURE() << path << " does not decode (run: scripts/generate-assets " << kPack << ")";
+        ADD_FAILURE() << path << " does not decode (run: scripts/generate-assets " << TAMBOREE_ASSET_PACK << ")";
         return Surface(nullptr, SDL_FreeSurface);
     }
     return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -139,7 +139,9 @@ const RabbitPart kRabbitParts[] = {
     {"RabbitEyeani_3.png", 60.797974f, 104.410385f, 0.5f, 0.5f},
 };
 
-constexpr float kU = 480.0f / 1024, kV = 320.0f / 768, kS = (kU + kV) / 2;
+using stage_scale::kU;
+using stage_scale::kV;
+using stage_scale::kS;
 
 // What a part draws, in points from the rabbit layer's lower-left corner: {left, bottom, right, top}.
 struct Drawn {

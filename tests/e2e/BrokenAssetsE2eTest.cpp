@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 
@@ -50,13 +51,6 @@ std::string routeScript(const fs::path& shots) {
            "# the hub's first visit scrolls the landscape in for 10 s\n"
            "wait 11\n" +
            shot(Shot::Hub) + "tap 500 330\nwait 2\nexpect scene RabbitGame\n" + shot(Shot::Game);
-}
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // The placeholder's magenta squares on a screenshot: no picture of the pack has this colour.
@@ -104,16 +98,16 @@ public:
             if (error) fs::copy_file(entry.path(), folder_ / entry.path().filename(), error);
             if (error) return ::testing::AssertionFailure() << "cannot copy " << entry.path() << ": " << error.message();
         }
-        nlohmann::json fonts = nlohmann::json::parse(slurp(pack / "fonts.json"), nullptr, false);
+        nlohmann::json fonts = nlohmann::json::parse(fileText(pack / "fonts.json"), nullptr, false);
         if (!fonts.is_object()) return ::testing::AssertionFailure() << "the pack's fonts.json is not JSON";
         fonts["aliases"][kAliasedFont] = kFontUnderTest;
         rewrite("fonts.json", fonts.dump(2));
-        rewrite(kFontUnderTest, slurp(kFontSource));
+        rewrite(kFontUnderTest, fileText(kFontSource));
         return ::testing::AssertionSuccess();
     }
 
     void damage(const std::string& name, Damage damage) {
-        const std::string whole = slurp(folder_ / name);
+        const std::string whole = fileText(folder_ / name);
         std::string bytes;
         if (damage == Damage::CutInHalf) bytes = whole.substr(0, whole.size() / 2);
         if (damage == Damage::RandomBytes) {

@@ -17,19 +17,13 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kGarbage = "{\"highscore\": 12, \x01\xff";
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> linesNaming(const std::string& text, const std::string& name) {
     std::istringstream in(text);
@@ -64,7 +58,7 @@ TEST_P(DataFolderE2e, RunsFromDefaultsKeepsTheBadFileAndSaysSoOnce) {
     const fs::path data = work / "data", settings = data / "settings.json";
     GetParam().make(data);
     const bool wasFolder = fs::is_directory(settings);
-    const std::string before = wasFolder ? "" : readText(settings);
+    const std::string before = wasFolder ? "" : fileText(settings);
 
     const auto run = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", data.string(),
                                       "--seed", "3", "--mute", "--seconds", "0.5", "--events",
@@ -77,18 +71,18 @@ TEST_P(DataFolderE2e, RunsFromDefaultsKeepsTheBadFileAndSaysSoOnce) {
                                 [&](const std::string& line) { return line.find(message) != std::string::npos; }))
             << message << " in:\n" << run.err;
     // Found once; failed flushes at the 1st, 2nd, 4th... in a row; the loss at exit once.
-    const auto flushes = linesNaming(readText(work / "events.jsonl"), "\"type\":\"flush\"").size();
+    const auto flushes = linesNaming(fileText(work / "events.jsonl"), "\"type\":\"flush\"").size();
     ASSERT_GT(flushes, 0u);
     const std::size_t most = GetParam().saved ? 1 : 2 + 1 + static_cast<std::size_t>(std::log2(flushes));
     EXPECT_LE(named.size(), most) << flushes << " flushes:\n" << run.err;
 
     const fs::path kept = GetParam().saved ? fs::path(settings.string() + ".corrupt-1") : settings;
     if (wasFolder) EXPECT_TRUE(fs::is_directory(kept / "inside"));
-    else EXPECT_EQ(readText(kept), before) << "the bad file is kept as it was";
+    else EXPECT_EQ(fileText(kept), before) << "the bad file is kept as it was";
     if (GetParam().saved) {
         // The exit flush wrote what the program set at launch.
-        const auto fresh = nlohmann::json::parse(readText(settings), nullptr, false);
-        ASSERT_TRUE(fresh.is_object()) << readText(settings);
+        const auto fresh = nlohmann::json::parse(fileText(settings), nullptr, false);
+        ASSERT_TRUE(fresh.is_object()) << fileText(settings);
         EXPECT_TRUE(fresh.contains("Scale_Ratio")) << fresh.dump();
     }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 
@@ -27,13 +28,6 @@ constexpr const char* kGarbageHubPicture = "rainbow.png";
 
 const char* const kOutputs[] = {"splash.json", "title.json", "title.png", "hub.json", "hub.png",
                                 "title-again.json", "hub-again.json", "events.jsonl"};
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::string script(const fs::path& out) {
     auto save = [&](const char* command, const char* file) { return std::string(command) + " " + (out / file).string() + "\n"; };
@@ -84,7 +78,7 @@ protected:
                                out.string());
     }
     std::string output(int threads, const char* file) const {
-        return slurp(work_ / ("threads-" + std::to_string(threads)) / file);
+        return fileText(work_ / ("threads-" + std::to_string(threads)) / file);
     }
 
     fs::path work_;

@@ -50,10 +50,6 @@ const GameScriptRun& wonGame() {
     return run;
 }
 
-std::size_t labelsReading(const json& dump, const std::string& text) {
-    return nodesWhere(dump["scene"], "text", text).size();
-}
-
 // Where the board layer stands: the layer holding the board picture.
 bool boardShown(const json& dump) {
     const std::vector<const json*> found = nodesWhere(dump["scene"], "texture", "Level_Complete_bg1.png");
@@ -80,8 +76,8 @@ TEST_F(FishPickE2e, TheClockRunsOutAndTheFailedBoardsHomeLeadsToTheTitle) {
     const json board = run.dump("board.json");
     ASSERT_TRUE(board.is_object());
     EXPECT_TRUE(boardShown(board));
-    EXPECT_EQ(labelsReading(board, "Level Failed"), 1u);
-    EXPECT_EQ(labelsReading(board, "0"), 1u) << "the clock";
+    EXPECT_EQ(labelsReading(board["scene"], "Level Failed").size(), 1u);
+    EXPECT_EQ(labelsReading(board["scene"], "0").size(), 1u) << "the clock";
     EXPECT_TRUE(fs::is_regular_file(run.path("board.png")));
 }
 
@@ -97,10 +93,10 @@ TEST_F(FishPickE2e, TheReelHeldDownCompletesTheLevelAndNextOpensLevelTwo) {
     const json board = run.dump("board.json");
     ASSERT_TRUE(board.is_object());
     EXPECT_TRUE(boardShown(board));
-    EXPECT_EQ(labelsReading(board, "Level Completed"), 1u);
+    EXPECT_EQ(labelsReading(board["scene"], "Level Completed").size(), 1u);
     const json next = run.dump("next.json");
     ASSERT_TRUE(next.is_object());
-    EXPECT_EQ(labelsReading(next, "Level 2"), 1u);
+    EXPECT_EQ(labelsReading(next["scene"], "Level 2").size(), 1u);
     EXPECT_FALSE(boardShown(next));
 }
 

@@ -73,10 +73,6 @@ protected:
     static double sinceGameStart(double t) { return t - *played().sceneStart("football"); }
 };
 
-std::vector<const json*> labelsReading(const json& scene, const std::string& text) {
-    return nodesWhere(scene, "text", text);
-}
-
 TEST_F(FootballE2e, FromTheHubToTheGameAndHomeToTheHub) {
     EXPECT_EQ(played().sceneClasses(),
               (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld", "football", "HelloWorld"}));

@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 
@@ -36,10 +37,7 @@ std::string fullscreenWindowGeometry(const fs::path& work) {
     const std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' sh " + probe.string() + " > " +
                                 report.string() + " 2>&1";
     std::system(command.c_str());
-    std::ifstream in(report);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return fileText(report);
 }
 
 TEST(FullscreenE2e, TheWindowCoversTheDesktopWithoutAWindowManager) {

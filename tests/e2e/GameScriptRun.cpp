@@ -127,3 +127,7 @@ std::vector<const json*> nodesWhere(const json& scene, const std::string& field,
 std::vector<const json*> nodesShowing(const json& scene, const std::string& file) {
     return nodesWhere(scene, "texture", file);
 }
+
+std::vector<const json*> labelsReading(const json& scene, const std::string& text) {
+    return nodesWhere(scene, "text", text);
+}

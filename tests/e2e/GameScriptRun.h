@@ -91,3 +91,5 @@ std::vector<const nlohmann::json*> nodesWhere(const nlohmann::json& scene, const
                                               const std::string& value);
 // The pictures showing the file.
 std::vector<const nlohmann::json*> nodesShowing(const nlohmann::json& scene, const std::string& file);
+// The labels showing the text.
+std::vector<const nlohmann::json*> labelsReading(const nlohmann::json& scene, const std::string& text);

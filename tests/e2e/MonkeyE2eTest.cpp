@@ -16,6 +16,7 @@
 
 #include "ProgramRun.h"
 #include "menus/GameRegistry.h"
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 
@@ -23,13 +24,6 @@ namespace {
 
 constexpr const char* kEvents = "3000";
 constexpr const char* kSeed = "5";
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct MonkeyRunResult {
     ProgramRun program;
@@ -45,7 +39,7 @@ MonkeyRunResult runMonkey(const fs::path& work) {
     result.program = ProgramRun::run({"--headless", "--assets", TAMBOREE_ASSET_PACK, "--data", (work / "data").string(),
                                       "--lang", "en", "--seed", kSeed, "--monkey", kEvents, "--events", log},
                                      work.string());
-    result.events = slurp(log);
+    result.events = fileText(log);
     std::istringstream out(result.program.out);
     for (std::string line; std::getline(out, line);)
         if (!line.empty()) result.summary = line;

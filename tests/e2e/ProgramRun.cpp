@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "support/FileText.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -7,19 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fstream>
-#include <sstream>
-
 extern char** environ;
-
-namespace {
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-} // namespace
 
 ProgramRun ProgramRun::run(const std::vector<std::string>& args, const std::string& workFolder,
                            const std::string& stdoutTarget) {
@@ -57,7 +46,7 @@ ProgramRun ProgramRun::run(const std::vector<std::string>& args, const std::stri
         return result;
     }
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    if (stdoutTarget.empty()) result.out = slurp(outPath);
-    result.err = slurp(errPath);
+    if (stdoutTarget.empty()) result.out = fileText(outPath);
+    result.err = fileText(errPath);
     return result;
 }

@@ -50,10 +50,6 @@ const GameScriptRun& teddyMatch() {
 
 using TeddyAttackE2e = GameScriptSuite<&teddyMatch>;
 
-std::vector<const json*> labelsReading(const json& scene, const std::string& text) {
-    return nodesWhere(scene, "text", text);
-}
-
 TEST_F(TeddyAttackE2e, FromTheHubThroughAMatchAndAReplayBackToTheHub) {
     EXPECT_EQ(run().sceneClasses(), (std::vector<std::string>{"SplashActivity", "mainscreen", "HelloWorld",
                                                               "Teddy_Attack", "Teddy_Attack", "HelloWorld"}));

@@ -25,12 +25,14 @@
 #include "toolkit/TiqButtonImage.h"
 #include "toolkit/TiqImage.h"
 #include "toolkit/TiqNavigation.h"
+#include "support/StageScale.h"
 
 using shelltest::AppStage;
 
 namespace {
 
-constexpr float kU = 480.0f / 1024, kV = 320.0f / 768;
+using stage_scale::kU;
+using stage_scale::kV;
 
 // A hub on a later visit (no opening scroll, taps at once), unless `firstVisit`.
 HelloWorld* showHub(platform::testing::Stage& stage, bool firstVisit = false) {

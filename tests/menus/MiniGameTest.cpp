@@ -18,10 +18,12 @@
 #include "toolkit/TiqButton.h"
 #include "toolkit/TiqImage.h"
 #include "toolkit/TiqLayer.h"
+#include "support/StageScale.h"
 
 using shelltest::AppStage;
 
-constexpr float kU = 480.0f / 1024, kV = 320.0f / 768;
+using stage_scale::kU;
+using stage_scale::kV;
 
 // A game built on the frame the way the real ones are (outside any namespace, so that the scene
 // events name it "TestGame").

@@ -14,6 +14,7 @@
 #include "menus/mainscreen.h"
 #include "platform/scene/Label.h"
 #include "toolkit/TiqImage.h"
+#include "support/StageScale.h"
 
 using shelltest::AppStage;
 
@@ -39,7 +40,8 @@ int PlainBoardGame::level = 1;
 
 namespace {
 
-constexpr float kU = 480.0f / 1024, kV = 320.0f / 768;
+using stage_scale::kU;
+using stage_scale::kV;
 
 PlainBoardGame* startGame(platform::testing::Stage& stage) {
     stage.run(PlainBoardGame::scene());

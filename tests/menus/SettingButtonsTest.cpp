@@ -9,12 +9,14 @@
 #include "menus/mainscreen.h"
 #include "toolkit/TiqButton.h"
 #include "toolkit/TiqButtonImage.h"
+#include "support/StageScale.h"
 
 using shelltest::AppStage;
 
 namespace {
 
-constexpr float kU = 480.0f / 1024, kV = 320.0f / 768;
+using stage_scale::kU;
+using stage_scale::kV;
 
 // A stand-in game scene carrying the overlay as the games do.
 SettingButtons* showOverlay(platform::testing::Stage& stage) {

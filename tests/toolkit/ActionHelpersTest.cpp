@@ -22,6 +22,7 @@
 #include "toolkit/TiqSequence.h"
 #include "toolkit/TiqSpawn.h"
 #include "toolkit/TiqString.h"
+#include "support/StageScale.h"
 
 using namespace toolkit_test;
 using platform::Vec2;
@@ -29,7 +30,9 @@ using platform::Vec2;
 namespace {
 
 constexpr float kW = 480, kH = 320;
-constexpr float kU = kW / 1024, kV = kH / 768, kS = (kU + kV) / 2;
+using stage_scale::kU;
+using stage_scale::kV;
+using stage_scale::kS;
 
 class ActionHelpers : public ToolkitStage {
 protected:

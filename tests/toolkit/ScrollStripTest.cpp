@@ -4,13 +4,15 @@
 #include "toolkit/TiqArray.h"
 #include "toolkit/TiqButtonImage.h"
 #include "toolkit/TiqScroll.h"
+#include "support/StageScale.h"
 
 using namespace toolkit_test;
 using platform::Vec2;
 
 namespace {
 
-constexpr float kU = 480.0f / 1024, kV = 320.0f / 768;
+using stage_scale::kU;
+using stage_scale::kV;
 
 class ScrollStrip : public ToolkitStage {
 protected:

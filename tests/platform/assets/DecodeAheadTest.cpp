@@ -22,6 +22,7 @@
 namespace platform {
 namespace {
 
+using testsupport::hugePngHeader;
 using testsupport::LogCapture;
 using testsupport::TestFolder;
 using testsupport::writePicture;
@@ -77,14 +78,6 @@ TEST_F(DecodeAheadTest, AnAskBeforeTheDecodeHasFinishedGetsTheWholePicture) {
         }
         EXPECT_EQ(cache().decodesAheadPending(), 0u);
     }
-}
-
-// A PNG signature and header claiming 100000 x 100000 pixels, with no image data behind it.
-std::string hugePngHeader() {
-    std::string bytes("\x89PNG\r\n\x1a\n", 8);
-    bytes += std::string("\0\0\0\x0dIHDR", 8);
-    bytes += std::string("\x00\x01\x86\xa0\x00\x01\x86\xa0\x08\x06\x00\x00\x00", 13);
-    return bytes + std::string(4, '\0');
 }
 
 struct BrokenFile {

@@ -37,4 +37,12 @@ inline bool writeSolidPicture(const std::string& path, int w, int h, std::uint32
     return writePicture(path, w, h, [rgba](int, int) { return rgba; });
 }
 
+// A PNG signature and header claiming 100000 x 100000 pixels, with no image data behind it.
+inline std::string hugePngHeader() {
+    std::string bytes("\x89PNG\r\n\x1a\n", 8);
+    bytes += std::string("\0\0\0\x0dIHDR", 8);
+    bytes += std::string("\x00\x01\x86\xa0\x00\x01\x86\xa0\x08\x06\x00\x00\x00", 13);
+    return bytes + std::string(4, '\0');
+}
+
 } // namespace platform::testsupport

@@ -21,6 +21,7 @@
 
 #include "../assets/TestFolder.h"
 #include "platform/base/EventLog.h"
+#include "support/FileText.h"
 
 namespace platform {
 namespace {
@@ -28,13 +29,6 @@ namespace {
 using testsupport::LogCapture;
 using testsupport::TestFolder;
 namespace fs = std::filesystem;
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -83,7 +77,7 @@ TEST_F(SettingsStoreTest, EveryTypeSurvivesFlushAndReopen) {
     EXPECT_EQ(reopened.floatForKey("Scale_Ratio"), 0.8734f);
     EXPECT_EQ(reopened.floatForKey("whole"), 1.0f);
     // The file keeps the types: the whole float stays a float.
-    auto document = nlohmann::json::parse(readText(settingsFile()));
+    auto document = nlohmann::json::parse(fileText(settingsFile()));
     EXPECT_TRUE(document["whole"].is_number_float());
     EXPECT_TRUE(document["Best_basket"].is_number_integer());
     EXPECT_EQ(filesIn(folder_.path()), std::vector<std::string>{SettingsStore::kFileName});
@@ -166,7 +160,7 @@ std::string fingerprint(const std::string& path) {
     if (fs::is_fifo(status)) return "a named pipe";
     if (!fs::is_regular_file(status)) return "nothing";
     const auto size = fs::file_size(path);
-    if (size <= SettingsStore::kMaxFileBytes) return "a file of " + std::to_string(size) + " bytes: " + readText(path);
+    if (size <= SettingsStore::kMaxFileBytes) return "a file of " + std::to_string(size) + " bytes: " + fileText(path);
     // A huge one by its ends, without reading it all.
     std::ifstream in(path, std::ios::binary);
     std::string head(64, '\0'), tail(64, '\0');
@@ -246,8 +240,8 @@ TEST_F(SettingsStoreTest, ASecondCorruptFileIsSetAsideUnderTheNextNumber) {
     folder_.write(SettingsStore::kFileName, "second");
     LogCapture log;
     EXPECT_FALSE(store().open(folder_.path()));
-    EXPECT_EQ(readText(settingsFile() + ".corrupt-1"), "first");
-    EXPECT_EQ(readText(settingsFile() + ".corrupt-2"), "second");
+    EXPECT_EQ(fileText(settingsFile() + ".corrupt-1"), "first");
+    EXPECT_EQ(fileText(settingsFile() + ".corrupt-2"), "second");
 }
 
 TEST_F(SettingsStoreTest, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
@@ -263,8 +257,8 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
     EXPECT_FALSE(store().flush());
     EXPECT_EQ(log.warnings().size(), 2u) << "the failed flush is said";
     EXPECT_TRUE(store().hasUnsavedChanges());
-    EXPECT_EQ(readText(settingsFile()), "{\"highscore\": 12,");
-    EXPECT_EQ(readText(settingsFile() + ".corrupt-1000"), "1000");
+    EXPECT_EQ(fileText(settingsFile()), "{\"highscore\": 12,");
+    EXPECT_EQ(fileText(settingsFile() + ".corrupt-1000"), "1000");
     EXPECT_EQ(filesIn(folder_.path()).size(), SettingsStore::kMostSetAside + 1u);
 }
 
@@ -291,7 +285,7 @@ TEST_F(SettingsStoreTest, AFlushThatWouldPassTheReadLimitKeepsTheLastSavedFile) 
     ASSERT_TRUE(store().open(folder_.path()));
     store().setIntForKey("highscore", 12);
     ASSERT_TRUE(store().flush());
-    const std::string saved = readText(settingsFile());
+    const std::string saved = fileText(settingsFile());
 
     LogCapture log;
     for (int key = 0; key < 60000; ++key) store().setIntForKey("key_" + std::to_string(key) + "_of_many", key);
@@ -300,7 +294,7 @@ TEST_F(SettingsStoreTest, AFlushThatWouldPassTheReadLimitKeepsTheLastSavedFile) 
     ASSERT_EQ(log.warnings().size(), 2u) << "each of the first two failures is said";
     for (const auto& warning : log.warnings())
         EXPECT_NE(warning.find(std::to_string(SettingsStore::kMaxFileBytes)), std::string::npos) << warning;
-    EXPECT_EQ(readText(settingsFile()), saved);
+    EXPECT_EQ(fileText(settingsFile()), saved);
     EXPECT_EQ(store().intForKey("key_59999_of_many"), 59999) << "kept in memory";
     EXPECT_EQ(filesIn(folder_.path()), std::vector<std::string>{SettingsStore::kFileName});
 
@@ -475,8 +469,8 @@ TEST_F(SettingsStoreTest, AKillDuringFlushLeavesTheOldOrTheNewContents) {
             ASSERT_EQ(acknowledged, 0) << "round " << round;
             continue;
         }
-        auto document = nlohmann::json::parse(readText(settingsFile()), nullptr, false);
-        ASSERT_FALSE(document.is_discarded()) << "round " << round << ": " << readText(settingsFile());
+        auto document = nlohmann::json::parse(fileText(settingsFile()), nullptr, false);
+        ASSERT_FALSE(document.is_discarded()) << "round " << round << ": " << fileText(settingsFile());
         int a = document.value("a", -1), b = document.value("b", -1);
         ASSERT_EQ(b, 2 * a) << "round " << round;
         ASSERT_GE(a, acknowledged) << "round " << round;
@@ -520,7 +514,7 @@ TEST_F(SettingsStoreTest, TwoProgramsFlushingIntoOneFolderNeverLeaveATornFile) {
     while (!(ended[0] && ended[1]) || reads == 0) {
         for (int w = 0; w < 2; ++w)
             if (!ended[w]) ended[w] = ::waitpid(writers[w], &statuses[w], WNOHANG) == writers[w];
-        const std::string text = readText(settingsFile());
+        const std::string text = fileText(settingsFile());
         auto document = nlohmann::json::parse(text, nullptr, false);
         ++reads;
         if (document.is_discarded() || document.value("b", -1) != 2 * document.value("a", -1)) {
@@ -532,7 +526,7 @@ TEST_F(SettingsStoreTest, TwoProgramsFlushingIntoOneFolderNeverLeaveATornFile) {
         EXPECT_TRUE(WIFEXITED(statuses[w]) && WEXITSTATUS(statuses[w]) == 0)
             << "writer " << w + 1 << " saw " << WEXITSTATUS(statuses[w]) << " flushes fail";
     EXPECT_EQ(torn, 0) << "of " << reads << " reads; the last: " << lastTorn;
-    auto last = nlohmann::json::parse(readText(settingsFile()), nullptr, false);
+    auto last = nlohmann::json::parse(fileText(settingsFile()), nullptr, false);
     ASSERT_FALSE(last.is_discarded());
     EXPECT_EQ(last.value("a", -1), 200);
 }
