@@ -23,7 +23,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kBoardReplay = "600 275";
+constexpr const char* kBasketballBoardReplay = "600 275";
 
 const GameScriptRun& basketballMatches() {
     static const GameScriptRun run = GameScriptRun::make("basketball", "5", [](const GameScriptRun& run) {
@@ -36,7 +36,7 @@ const GameScriptRun& basketballMatches() {
                   "wait 51\n"
                   "expect scene Basketball1\n"
                << GameScriptLines::captureBoard(run, "won-board")
-               << GameScriptLines::tapInto(kBoardReplay, "Basketball1")
+               << GameScriptLines::tapInto(kBasketballBoardReplay, "Basketball1")
                << "wait 52\n"
                   "dump " << run.path("empty-board.json") << "\n"
                << GameScriptLines::backToHub();

@@ -21,7 +21,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kBoardReplay = "600 280";
+constexpr const char* kDuckBoardReplay = "600 280";
 
 const GameScriptRun& duckRound() {
     static const GameScriptRun run = GameScriptRun::make("duck", "11", [](const GameScriptRun& run) {
@@ -33,7 +33,8 @@ const GameScriptRun& duckRound() {
                   "wait 60\n"
                   "expect scene DuckShooting\n"
                   "wait 1.5\n"
-               << GameScriptLines::captureBoard(run) << GameScriptLines::replayThenBack(kBoardReplay, "DuckShooting");
+               << GameScriptLines::captureBoard(run)
+               << GameScriptLines::replayThenBack(kDuckBoardReplay, "DuckShooting");
         return script.str();
     });
     return run;

@@ -22,7 +22,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kBoardReplay = "600 280";
+constexpr const char* kEggBoardReplay = "600 280";
 
 std::string buttonTaps() {
     std::ostringstream taps;
@@ -39,7 +39,7 @@ const GameScriptRun& eggMatch() {
                   "wait 41\n"
                   "expect scene Egg_Shooting\n"
                   "dump " << run.path("board.json") << "\n"
-               << GameScriptLines::replayThenBack(kBoardReplay, "Egg_Shooting", "0.5");
+               << GameScriptLines::replayThenBack(kEggBoardReplay, "Egg_Shooting", "0.5");
         return script.str();
     });
     return run;

@@ -23,7 +23,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kReelButton = "943 130";
-constexpr const char* kBoardHome = "400 295";
+constexpr const char* kFishBoardHome = "400 295";
 constexpr const char* kBoardSecond = "600 295";
 
 // Both games start at the fish station.
@@ -34,7 +34,7 @@ std::string atTheStation(const GameScriptRun& run) {
 const GameScriptRun& lostGame() {
     static const GameScriptRun run = GameScriptRun::make("fish-lost", "11", [](const GameScriptRun& r) {
         return atTheStation(r) + "wait 101.5\nexpect scene FishPick\n" + GameScriptLines::captureBoard(r) +
-               GameScriptLines::tapInto(kBoardHome, "mainscreen");
+               GameScriptLines::tapInto(kFishBoardHome, "mainscreen");
     });
     return run;
 }

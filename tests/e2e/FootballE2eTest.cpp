@@ -28,7 +28,7 @@ namespace {
 // kick whose first hop lands there. Straight up the keeper dives into the ball.
 constexpr const char* kKickAtFirstTarget = "drag 512 150 430 372 0.2";
 constexpr const char* kKickIntoKeeper = "drag 512 150 512 400 0.2";
-constexpr const char* kBoardHome = "400 275";
+constexpr const char* kFootballBoardHome = "400 275";
 
 // Both games start at the penguin station.
 GameScriptRun footballGame(const std::string& name, const std::function<std::string(const GameScriptRun&)>& game) {
@@ -50,7 +50,8 @@ const GameScriptRun& playedGame() {
                  "screenshot " << r.path("miss.png") << "\n"
                  "wait 72\n"
                  "expect scene football\n"
-              << GameScriptLines::captureBoard(r) << GameScriptLines::tapInto(kBoardHome, "HelloWorld");
+              << GameScriptLines::captureBoard(r)
+              << GameScriptLines::tapInto(kFootballBoardHome, "HelloWorld");
         return lines.str();
     });
     return run;

@@ -22,7 +22,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kBoardReplay = "600 275";
+constexpr const char* kFrogBoardReplay = "600 275";
 
 const GameScriptRun& frogRun() {
     static const GameScriptRun run = GameScriptRun::make("frog", "11", [](const GameScriptRun& run) {
@@ -41,7 +41,7 @@ const GameScriptRun& frogRun() {
                   "wait 20\n"
                   "expect scene FrogFun\n"
                   "dump " << run.path("board.json") << "\n"
-               << GameScriptLines::replayThenBack(kBoardReplay, "FrogFun");
+               << GameScriptLines::replayThenBack(kFrogBoardReplay, "FrogFun");
         return script.str();
     });
     return run;

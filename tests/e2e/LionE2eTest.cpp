@@ -23,7 +23,7 @@ namespace {
 
 // The script's touches, in reference units of the window.
 constexpr const char* kForward = "200 130";
-constexpr const char* kFailedBoardReplay = "600 290";
+constexpr const char* kLionFailedBoardReplay = "600 290";
 
 const GameScriptRun& lionRun() {
     static const GameScriptRun run = GameScriptRun::make("lion", "11", [](const GameScriptRun& run) {
@@ -37,7 +37,7 @@ const GameScriptRun& lionRun() {
                   "up " << kForward << "\n"
                   "wait 1\n"
                << GameScriptLines::captureBoard(run)
-               << GameScriptLines::replayThenBack(kFailedBoardReplay, "HelloWorld_lion");
+               << GameScriptLines::replayThenBack(kLionFailedBoardReplay, "HelloWorld_lion");
         return script.str();
     });
     return run;

@@ -24,7 +24,7 @@ namespace {
 // The script's touches, in reference units.
 constexpr const char* kRing = "510 120";
 constexpr const char* kArrow = "512 400";
-constexpr const char* kFailedBoardReplay = "600 290";
+constexpr const char* kMouseFailedBoardReplay = "600 290";
 
 const GameScriptRun& mouseLevel() {
     static const GameScriptRun run = GameScriptRun::make("mouse", "11", [](const GameScriptRun& run) {
@@ -38,7 +38,7 @@ const GameScriptRun& mouseLevel() {
                   "wait 61\n"
                   "expect scene MouseGame\n"
                << GameScriptLines::captureBoard(run)
-               << GameScriptLines::replayThenBack(kFailedBoardReplay, "MouseGame", "");
+               << GameScriptLines::replayThenBack(kMouseFailedBoardReplay, "MouseGame", "");
         return script.str();
     });
     return run;

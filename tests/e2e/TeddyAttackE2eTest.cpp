@@ -21,7 +21,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kBoardReplay = "600 280";
+constexpr const char* kTeddyBoardReplay = "600 280";
 
 // Taps where objects stand when they are up: above each chimney, every few frames, for a while.
 std::string tapsOverTheChimneys() {
@@ -42,7 +42,8 @@ const GameScriptRun& teddyMatch() {
                   << tapsOverTheChimneys()
                   << "wait 70\n"
                   "expect scene Teddy_Attack\n"
-               << GameScriptLines::captureBoard(run) << GameScriptLines::replayThenBack(kBoardReplay, "Teddy_Attack");
+               << GameScriptLines::captureBoard(run)
+               << GameScriptLines::replayThenBack(kTeddyBoardReplay, "Teddy_Attack");
         return script.str();
     });
     return run;

@@ -74,7 +74,7 @@ struct BadArguments {
     const char* namedInMessage;
 };
 
-class CommandLineErrors : public testing::TestWithParam<BadArguments> {};
+class CommandLineErrors : public ::testing::TestWithParam<BadArguments> {};
 
 TEST_P(CommandLineErrors, ExitTwoNamingTheOption) {
     const auto result = parseArgs(GetParam().args);
@@ -85,7 +85,7 @@ TEST_P(CommandLineErrors, ExitTwoNamingTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineErrors,
-    testing::Values(BadArguments{{"--no-such-option"}, "--no-such-option"},
+    ::testing::Values(BadArguments{{"--no-such-option"}, "--no-such-option"},
                     BadArguments{{"--frame-size"}, "--frame-size"},
                     BadArguments{{"--frame-size", "960"}, "--frame-size"},
                     BadArguments{{"--frame-size", "0x640"}, "--frame-size"},

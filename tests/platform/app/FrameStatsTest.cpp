@@ -34,7 +34,7 @@ struct Percentiles {
     double p50, p99, max;
 };
 
-class FrameStatsPercentiles : public testing::TestWithParam<Percentiles> {};
+class FrameStatsPercentiles : public ::testing::TestWithParam<Percentiles> {};
 
 TEST_P(FrameStatsPercentiles, NearestRank) {
     FrameStats stats;
@@ -55,7 +55,7 @@ std::vector<double> oneToHundred(std::vector<double> tail = {}) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FrameStatsPercentiles,
-    testing::Values(Percentiles{"OneFrame", {4.5}, 4.5, 4.5, 4.5},
+    ::testing::Values(Percentiles{"OneFrame", {4.5}, 4.5, 4.5, 4.5},
                     Percentiles{"SixUnsorted", {100, 3, 50, 99, 1, 2}, 3, 100, 100},
                     Percentiles{"Hundred", oneToHundred(), 50, 99, 100},
                     // One spike in a hundred frames is the worst frame, not the 99th percentile.
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Percentiles{"TwoSpikesInAHundred", oneToHundred({400, 500}), 50, 400, 500},
                     // Kept to the microsecond.
                     Percentiles{"Rounded", {0.0123456}, 0.012, 0.012, 0.012}),
-    [](const testing::TestParamInfo<Percentiles>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Percentiles>& info) { return std::string(info.param.name); });
 
 TEST(FrameStatsTest, OneLinePerClassInOrderOfFirstRunThenTheWholeRun) {
     FrameStats stats;

@@ -95,10 +95,10 @@ TEST(MonkeyRunTest, StallsFailTheRunWithTheReplay) {
             if (!stalls || c.advancesTheClock) f.stage.frame();
             f.wallClock += stalls ? c.wallPerFrame : 0.01;
         }));
-        testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStderr();
         std::ostringstream summary;
         EXPECT_EQ(run.run(summary), MonkeyRun::kStalled) << c.what;
-        const std::string error = testing::internal::GetCapturedStderr();
+        const std::string error = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(run.stalls(), 1) << c.what;
         EXPECT_LT(run.eventsPlayed(), 1000) << c.what << ": the run stops at the stall";
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

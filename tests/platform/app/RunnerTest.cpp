@@ -85,7 +85,7 @@ public:
     void applicationWillEnterForeground() override { ++probe.foregrounds; }
 };
 
-class RunnerTest : public testing::Test {
+class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         probe = {};
@@ -177,29 +177,29 @@ TEST_F(RunnerTest, ScriptDrivesTouchesKeysLifecycleDumpAndScreenshot) {
 }
 
 TEST_F(RunnerTest, FailedExpectationExitsOneNamingTheLine) {
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const std::string script = write("expect.txt", "wait 0.1\nexpect scene HelloWorld\nwait 5\n");
     EXPECT_EQ(runWith({"--script", script}), 1);
-    const std::string error = testing::internal::GetCapturedStderr();
+    const std::string error = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(error.find("expect.txt:2: expected scene HelloWorld, but RunnerProbeLayer runs"), std::string::npos) << error;
 }
 
 TEST_F(RunnerTest, ScriptErrorExitsTwoBeforeAnythingIsWritten) {
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const std::string script = write("bad.txt", "wait 1\ntap 1 two\n");
     const std::string events = (root / "never.jsonl").string();
     EXPECT_EQ(runWith({"--script", script, "--events", events}), 2);
-    const std::string error = testing::internal::GetCapturedStderr();
+    const std::string error = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(error.find("bad.txt:2:"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(events)) << "nothing half written";
     EXPECT_FALSE(fs::exists(root / "data")) << "nothing half written";
 }
 
 TEST_F(RunnerTest, UnwritableScreenshotIsAScriptError) {
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const std::string script = write("shot.txt", "screenshot /no/such/dir/x.png\n");
     EXPECT_EQ(runWith({"--script", script}), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("shot.txt:1: cannot write the screenshot"),
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("shot.txt:1: cannot write the screenshot"),
               std::string::npos);
 }
 
@@ -218,10 +218,10 @@ TEST_F(RunnerTest, ARunKeepsNoEventInMemoryWithOrWithoutAnEventLogFile) {
 }
 
 TEST_F(RunnerTest, MissingAssetFolderIsNamed) {
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     fs::remove_all(root / "assets");
     EXPECT_EQ(runWith({"--seconds", "0.1"}), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("--assets"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("--assets"), std::string::npos);
 }
 
 struct EarlyEnd {
@@ -230,14 +230,14 @@ struct EarlyEnd {
     const char* message;
 };
 
-class RunnerEarlyEnd : public RunnerTest, public testing::WithParamInterface<EarlyEnd> {};
+class RunnerEarlyEnd : public RunnerTest, public ::testing::WithParamInterface<EarlyEnd> {};
 
 TEST_P(RunnerEarlyEnd, CommandsLeftWhenTheAppClosesAreReported) {
     probe.endOnBack = true;
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const std::string script = write("early.txt", std::string("wait 0.1\nback\n") + GetParam().rest);
     EXPECT_EQ(runWith({"--script", script}), GetParam().status);
-    const std::string error = testing::internal::GetCapturedStderr();
+    const std::string error = ::testing::internal::GetCapturedStderr();
     if (*GetParam().message) {
         EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
     }
@@ -245,7 +245,7 @@ TEST_P(RunnerEarlyEnd, CommandsLeftWhenTheAppClosesAreReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunnerEarlyEnd,
-    testing::Values(EarlyEnd{"wait 1\ntap 1 1\n", 0, ""},
+    ::testing::Values(EarlyEnd{"wait 1\ntap 1 1\n", 0, ""},
                     EarlyEnd{"wait 1\nexpect scene RunnerProbeLayer\n", 1,
                              "early.txt:4: the app ended before this expectation could be checked"},
                     EarlyEnd{"screenshot /tmp/never.png\n", 2,
@@ -277,18 +277,18 @@ TEST_F(RunnerTest, StatsCountEachFrameForTheSceneItShows) {
 }
 
 TEST_F(RunnerTest, StatsThatCannotBeWrittenFailTheRun) {
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const std::string events = (root / "events.jsonl").string();
     EXPECT_EQ(runWith({"--seconds", "0.1", "--stats", "/no/such/dir/stats.jsonl", "--events", events}), 2);
-    std::string error = testing::internal::GetCapturedStderr();
+    std::string error = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(error.find("--stats: cannot write the frame statistics '/no/such/dir/stats.jsonl'"), std::string::npos)
         << error;
     EXPECT_FALSE(fs::exists(events)) << "nothing ran or was written";
     // A full device takes the file but not its lines: the run is done, and still fails.
     ASSERT_TRUE(fs::exists("/dev/full"));
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(runWith({"--seconds", "0.1", "--stats", "/dev/full"}), 2);
-    error = testing::internal::GetCapturedStderr();
+    error = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(error.find("--stats: cannot write the frame statistics '/dev/full'"), std::string::npos) << error;
 }
 
@@ -296,9 +296,9 @@ TEST_F(RunnerTest, StatsThatCannotBeWrittenFailTheRun) {
 TEST_F(RunnerTest, MonkeyRelaunchesAnAppThatEndedAndPrintsItsSummary) {
     probe.endOnBack = true;
     const std::string events = (root / "monkey.jsonl").string();
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     EXPECT_EQ(runWith({"--monkey", "600", "--events", events}), 0);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_GT(probe.backKeys, 1);
     const std::string launches = "launches " + std::to_string(probe.backKeys + 1) + ", scenes 1 (RunnerProbeLayer " +
                                  std::to_string(probe.backKeys + 1) + "), stalls 0, exit 0\n";

@@ -9,7 +9,7 @@
 #include <fstream>
 
 using platform::Script;
-using Kind = platform::ScriptCommand::Kind;
+using CommandKind = platform::ScriptCommand::Kind;
 namespace fs = std::filesystem;
 
 TEST(Script, ParsesEveryCommandWithItsLine) {
@@ -31,22 +31,22 @@ TEST(Script, ParsesEveryCommandWithItsLine) {
     ASSERT_TRUE(result.ok()) << result.error;
     ASSERT_EQ(result.commands.size(), 15u);
     const auto& c = result.commands;
-    EXPECT_EQ(c[0].kind, Kind::Wait);
+    EXPECT_EQ(c[0].kind, CommandKind::Wait);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_DOUBLE_EQ(c[0].numbers[0], 1.5);
-    EXPECT_EQ(c[1].kind, Kind::Frames);
-    EXPECT_EQ(c[2].kind, Kind::Tap);
+    EXPECT_EQ(c[1].kind, CommandKind::Frames);
+    EXPECT_EQ(c[2].kind, CommandKind::Tap);
     EXPECT_EQ(c[2].numbers, (std::vector<double>{512, 384}));
-    EXPECT_EQ(c[6].kind, Kind::Drag);
+    EXPECT_EQ(c[6].kind, CommandKind::Drag);
     EXPECT_EQ(c[6].numbers.size(), 5u);
     EXPECT_EQ(c[6].line, 8);
-    EXPECT_EQ(c[10].kind, Kind::Host);
+    EXPECT_EQ(c[10].kind, CommandKind::Host);
     EXPECT_EQ(c[10].text, "ScaleMyView");
     EXPECT_EQ(c[10].argument, "89");
     EXPECT_FALSE(c[11].argument.has_value());
     EXPECT_EQ(c[12].text, "out dir/shot one.png");
     EXPECT_EQ(c[13].text, "-");
-    EXPECT_EQ(c[14].kind, Kind::ExpectScene);
+    EXPECT_EQ(c[14].kind, CommandKind::ExpectScene);
     EXPECT_EQ(c[14].text, "HelloWorld");
 }
 
@@ -55,7 +55,7 @@ struct BadLine {
     const char* expectedError;
 };
 
-class ScriptErrors : public testing::TestWithParam<BadLine> {};
+class ScriptErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptErrors, NameTheFileAndLine) {
     const auto result = Script::parse(std::string("wait 1\n") + GetParam().text + "\n", "play.txt");
@@ -66,7 +66,7 @@ TEST_P(ScriptErrors, NameTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptErrors,
-    testing::Values(BadLine{"jump 1 2", "play.txt:2: unknown command 'jump'"},
+    ::testing::Values(BadLine{"jump 1 2", "play.txt:2: unknown command 'jump'"},
                     BadLine{"tap 10", "play.txt:2: expected 'tap X Y'"},
                     BadLine{"tap 10 ten", "play.txt:2: 'ten' is not a number"},
                     BadLine{"tap 10 20 30", "play.txt:2: expected 'tap X Y'"},
@@ -112,12 +112,12 @@ TEST(Script, NulByteIsAnErrorOnItsLine) {
     EXPECT_EQ(result.error, "nul.txt:2: a NUL byte; a script is text");
 }
 
-class ScriptFile : public testing::Test {
+class ScriptFile : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
                  ("tamboree-script-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

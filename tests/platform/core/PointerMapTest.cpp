@@ -39,7 +39,7 @@ TEST(PointerMap, AgreesWithAStandardMapThroughRandomInsertsAndErases) {
         int eraseShare;           // out of 10
     };
     for (const Case& c : {Case{24, 4000, 5}, Case{300, 20000, 4}, Case{5000, 60000, 3}, Case{5000, 60000, 7}}) {
-        SCOPED_TRACE(testing::Message() << "keys " << c.keyRange << ", erase share " << c.eraseShare);
+        SCOPED_TRACE(::testing::Message() << "keys " << c.keyRange << ", erase share " << c.eraseShare);
         std::mt19937 random(static_cast<std::uint32_t>(c.keyRange * 31 + c.eraseShare));
         PointerMap<int> map;
         std::unordered_map<const void*, int> model;

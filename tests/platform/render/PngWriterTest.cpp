@@ -66,11 +66,12 @@ SDL_Surface* loadRgba(const std::string& path) {
     return rgba;
 }
 
-class PngWriterTest : public testing::Test {
+class PngWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::path(testing::TempDir()) /
-                  ("png-writer-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = fs::path(::testing::TempDir()) /
+                  ("png-writer-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -86,7 +87,7 @@ struct RoundTrip {
     SDL_PixelFormatEnum format;  // the surface handed to the writer
 };
 
-class PngRoundTrip : public PngWriterTest, public testing::WithParamInterface<RoundTrip> {};
+class PngRoundTrip : public PngWriterTest, public ::testing::WithParamInterface<RoundTrip> {};
 
 TEST_P(PngRoundTrip, ReadsBackPixelForPixel) {
     const RoundTrip& c = GetParam();
@@ -114,7 +115,7 @@ TEST_P(PngRoundTrip, ReadsBackPixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PngRoundTrip,
-    testing::Values(RoundTrip{"OnePixel", 1, 1, Content::Gradient, SDL_PIXELFORMAT_RGBA32},
+    ::testing::Values(RoundTrip{"OnePixel", 1, 1, Content::Gradient, SDL_PIXELFORMAT_RGBA32},
                     RoundTrip{"FrameWithAlpha", 960, 640, Content::Gradient, SDL_PIXELFORMAT_RGBA32},
                     // Noise does not compress: the compressed rows outgrow the pixels.
                     RoundTrip{"IncompressibleNoise", 301, 97, Content::Noise, SDL_PIXELFORMAT_RGBA32},
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Odd widths in 3-byte pixels leave padding at the end of each row.
                     RoundTrip{"PaddedRowsOfAnotherFormat", 33, 21, Content::Gradient, SDL_PIXELFORMAT_RGB24},
                     RoundTrip{"WindowFormat", 64, 48, Content::Gradient, SDL_PIXELFORMAT_ARGB8888}),
-    [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
 TEST_F(PngWriterTest, FailuresAreLoggedAndKeepTheOlderFile) {
     SDL_Surface* older = picture(8, 4, Content::Flat);
