@@ -17,6 +17,7 @@
 
 #include "menus/GameRegistry.h"
 #include "platform/assets/AssetLocator.h"
+#include "platform/assets/PictureMemo.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/host/HostBridge.h"
@@ -98,6 +99,9 @@ public:
 
 private:
     static platform::testing::Stage::Options makeOptions(StageSettings settings) {
+        // A test program launches the app hundreds of times over the same pack: each picture is
+        // decoded once a program, and its pixels copied on every later launch.
+        platform::PictureMemo::setEnabled(true);
         platform::testing::Stage::Options options;
         options.frameSize = settings.frameSize;
         if (settings.seed) options.seed = *settings.seed;

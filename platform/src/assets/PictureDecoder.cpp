@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include "platform/assets/AssetLocator.h"
+#include "platform/assets/PictureMemo.h"
 
 namespace platform {
 
@@ -51,6 +52,10 @@ DecodedPicture PictureDecoder::decode(const std::string& path, std::size_t maxFi
         picture.headerSize.reset();  // a placeholder that large is no use either
         return picture;
     }
+    if (SDL_Surface* kept = PictureMemo::copyOf(path, *bytes)) {
+        picture.surface.reset(kept);
+        return picture;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface) {
@@ -72,6 +77,7 @@ DecodedPicture PictureDecoder::decode(const std::string& path, std::size_t maxFi
         }
         surface = converted;
     }
+    PictureMemo::keep(path, *bytes, *surface);
     picture.surface.reset(surface);
     return picture;
 }
